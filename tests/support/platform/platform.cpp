@@ -98,6 +98,11 @@ void Platform::SetTokenLifetime(std::chrono::seconds lifetime) {
   lifetime_ = lifetime;
 }
 
+void Platform::SetTokenDelay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(mutex_);
+  token_delay_ = delay;
+}
+
 void Platform::AcceptToken(std::string token) {
   std::lock_guard lock(mutex_);
   tokens_.insert(std::move(token));
@@ -156,7 +161,9 @@ Reply Platform::Token(const Request& request) {
   tokens_.insert(token);
   nlohmann::json answer{{"access_token", token}, {"token_type", "Bearer"}};
   if (lifetime_.count() != 0) answer["expires_in"] = lifetime_.count();
-  return Reply::Json(200, answer.dump());
+  Reply reply = Reply::Json(200, answer.dump());
+  reply.delay = token_delay_;
+  return reply;
 }
 
 Reply Platform::Dispatch(Request& request) {

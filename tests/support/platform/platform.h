@@ -49,6 +49,8 @@ class Platform {
   void SetClient(std::string id, std::string secret);
   // The expires_in of tokens issued from now on; zero leaves it out.
   void SetTokenLifetime(std::chrono::seconds lifetime);
+  // The token endpoint answers this late, so that concurrent first requests overlap its fetch.
+  void SetTokenDelay(std::chrono::milliseconds delay);
   // Routes accept "Bearer <token>" for tokens the endpoint issued and for these.
   void AcceptToken(std::string token);
   // When off, routes answer requests without a valid bearer token too. On by default.
@@ -93,6 +95,7 @@ class Platform {
   std::string client_id_{kClientID};
   std::string client_secret_{kClientSecret};
   std::chrono::seconds lifetime_{3600};
+  std::chrono::milliseconds token_delay_{0};
   std::set<std::string> tokens_;
   bool require_auth_ = true;
   bool capture_ = true;
