@@ -20,6 +20,7 @@ class ClientResponse {
   std::string_view GetHeader(std::string_view name) const;
   const http::Headers& Headers() const { return response_.headers; }
   std::string_view Body() const { return response_.body; }
+  const http::Response& Raw() const { return response_; }
 
  private:
   http::Response response_;

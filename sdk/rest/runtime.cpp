@@ -147,12 +147,11 @@ Result<Answer> Runtime::Send(const Operation& op) const {
   const auto& client = op.client ? op.client : config_.client;
   auto answer = client->Do(std::move(request));
   if (!answer) return Fail(std::move(answer.error()));
-  if (config_.debug) {
-    bool bytes = MediaType(answer->headers.Get("Content-Type") ? *answer->headers.Get("Content-Type") : "") ==
-                 kOctetStream;
-    WriteDump(http::DumpResponse(*answer, {.line_end = "\r\n", .pretty_json = false, .body = !bytes}));
-  }
   ClientResponse response(std::move(*answer));
+  if (config_.debug) {
+    bool bytes = MediaType(response.GetHeader("Content-Type")) == kOctetStream;
+    WriteDump(http::DumpResponse(response.Raw(), {.line_end = "\r\n", .pretty_json = false, .body = !bytes}));
+  }
   auto consumer = ConsumerFor(response);
   if (!consumer) return Fail(std::move(consumer.error()));
   return Answer{std::move(response), std::move(*consumer)};

@@ -52,6 +52,12 @@ std::string RandomHex(size_t bytes) {
 }  // namespace
 
 Platform::Platform() {
+  // Requests to the platform must never leave the machine, whatever proxy the environment names.
+  for (const char* name : {"no_proxy", "NO_PROXY"}) {
+    const char* old = std::getenv(name);
+    std::string value = old != nullptr && *old != '\0' ? std::string(old) + ",127.0.0.1" : "127.0.0.1";
+    ::setenv(name, value.c_str(), 1);
+  }
   std::string tmpl = (std::filesystem::temp_directory_path() / "corvellan-platform-XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("fake platform: cannot make a directory");
   dir_ = tmpl;
