@@ -46,8 +46,9 @@ std::shared_ptr<sdk::http::Client> Chain() {
     auto logging = std::make_shared<sdk::http::LoggingTransport>("Corvellan", bearer, false);
     auto ua = std::make_shared<sdk::http::UserAgentTransport>(
         logging, "1.9.0",
-        sdk::http::UserAgentTransport::Product{"terraform-provider-corvellan", "0.1.0",
-                                               "https://registry.terraform.io/providers/corvellan/corvellan"});
+        sdk::http::UserAgentTransport::Product{
+            "terraform-provider-corvellan", "0.1.0",
+            "https://registry.terraform.io/providers/corvellan/corvellan"});
     return std::make_shared<sdk::http::Client>(ua);
   }();
   return client;
@@ -110,16 +111,17 @@ void BM_PlainLibcurl(benchmark::State& state) {
   curl_easy_setopt(e, CURLOPT_CAINFO, ca.c_str());
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* b) {
-    static_cast<std::string*>(b)->append(d, s * n);
-    return s * n;
-  });
+  curl_easy_setopt(
+      e, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* b) {
+        static_cast<std::string*>(b)->append(d, s * n);
+        return s * n;
+      });
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
   for (auto _ : state) {
     body.clear();
     long status = 0;
-    if (curl_easy_perform(e) != CURLE_OK || curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
-        status != 200) {
+    if (curl_easy_perform(e) != CURLE_OK ||
+        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200) {
       state.SkipWithError("plain libcurl request failed");
       break;
     }

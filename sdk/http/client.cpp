@@ -5,6 +5,19 @@
 #include "sdk/http/curl_transport.h"
 
 namespace sdk::http {
+namespace {
+
+// "60s", "250ms", "1.5s": durations as error texts show them.
+std::string FormatDuration(std::chrono::nanoseconds d) {
+  using namespace std::chrono;
+  if (d % seconds(1) == nanoseconds(0)) return fmt::format("{}s", duration_cast<seconds>(d).count());
+  if (d % milliseconds(1) == nanoseconds(0) && d < seconds(1)) {
+    return fmt::format("{}ms", duration_cast<milliseconds>(d).count());
+  }
+  return fmt::format("{}s", duration<double>(d).count());
+}
+
+}  // namespace
 
 Client::Client(RoundTripperPtr transport, std::chrono::nanoseconds timeout)
     : transport_(transport ? std::move(transport) : DefaultTransport()), timeout_(timeout) {}
@@ -29,15 +42,6 @@ Result<Response> Client::Do(Request request) const {
 RoundTripperPtr DefaultTransport() {
   static const RoundTripperPtr transport = std::make_shared<CurlTransport>();
   return transport;
-}
-
-std::string FormatDuration(std::chrono::nanoseconds d) {
-  using namespace std::chrono;
-  if (d % seconds(1) == nanoseconds(0)) return fmt::format("{}s", duration_cast<seconds>(d).count());
-  if (d % milliseconds(1) == nanoseconds(0) && d < seconds(1)) {
-    return fmt::format("{}ms", duration_cast<milliseconds>(d).count());
-  }
-  return fmt::format("{}s", duration<double>(d).count());
 }
 
 }  // namespace sdk::http

@@ -12,12 +12,12 @@ inline constexpr std::chrono::seconds kDefaultClientTimeout{60};
 
 class Client {
  public:
-  // `timeout` bounds each request as a whole: every layer of the chain, the connection, the request, the answer's
-  // headers and the reading of its body. Zero means no limit of the client's own.
+  // `timeout` bounds each request as a whole: every layer of the chain, the connection, the request, the
+  // answer's headers and the reading of its body. Zero means no limit of the client's own.
   explicit Client(RoundTripperPtr transport, std::chrono::nanoseconds timeout = kDefaultClientTimeout);
 
-  // Sends the request through the chain. A failure is wrapped once as `<METHOD> "<url>": <cause>`, the cause kept
-  // reachable, so callers can look at what the chain reported (a token refusal, a done context).
+  // Sends the request through the chain. A failure is wrapped once as `<METHOD> "<url>": <cause>`, the cause
+  // kept reachable, so callers can look at what the chain reported (a token refusal, a done context).
   Result<Response> Do(Request request) const;
 
   const RoundTripperPtr& transport() const { return transport_; }
@@ -30,8 +30,5 @@ class Client {
 
 // The process's standard transport (libcurl): one connection pool that every client built on it shares.
 RoundTripperPtr DefaultTransport();
-
-// "60s", "250ms", "1.5s": durations as error texts show them.
-std::string FormatDuration(std::chrono::nanoseconds d);
 
 }  // namespace sdk::http

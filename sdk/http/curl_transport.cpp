@@ -12,7 +12,8 @@ namespace {
 
 // Idle handles kept beyond this are closed; more concurrent requests than this still work.
 constexpr size_t kMaxIdleHandles = 64;
-// How long one wait on the sockets lasts before the context is looked at again: the latency of a cancellation.
+// How long one wait on the sockets lasts before the context is looked at again: the latency of a
+// cancellation.
 constexpr int kPollMillis = 10;
 
 void GlobalInit() {
@@ -128,7 +129,8 @@ Status ValidateRequest(const Request& request) {
   if (!request.url.starts_with("https://") && !request.url.starts_with("http://")) {
     return Fail("invalid url: scheme must be http or https");
   }
-  if (std::ranges::any_of(request.url, [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; })) {
+  if (std::ranges::any_of(request.url,
+                          [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; })) {
     return Fail("invalid url: contains a blank or a control character");
   }
   for (const auto& f : request.headers) {

@@ -13,9 +13,9 @@ namespace sdk::http {
 
 // Safe to share: concurrent requests each take a pooled handle (with its live connections) and give it back.
 // TLS peers are always verified, against the system's trust store or the files that SSL_CERT_FILE and
-// SSL_CERT_DIR name. Proxies come from the usual environment variables (https_proxy, no_proxy, ...). Redirects are
-// answers like any other; the path is sent as given, never normalised. The request's context bounds the transfer
-// and aborts it at once when it is done.
+// SSL_CERT_DIR name. Proxies come from the usual environment variables (https_proxy, no_proxy, ...).
+// Redirects are answers like any other; the path is sent as given, never normalised. The request's context
+// bounds the transfer and aborts it at once when it is done.
 class CurlTransport final : public RoundTripper {
  public:
   struct Options {
@@ -42,8 +42,8 @@ class CurlTransport final : public RoundTripper {
 };
 
 // Refuses a request that could change meaning on the wire: a method that is not a token, a URL with blanks or
-// control characters, a header name that is not a token or a header value holding CR, LF or NUL. The value itself
-// never appears in the error (it may be a secret).
+// control characters, a header name that is not a token or a header value holding CR, LF or NUL. The value
+// itself never appears in the error (it may be a secret).
 Status ValidateRequest(const Request& request);
 
 }  // namespace sdk::http

@@ -8,8 +8,8 @@
 
 namespace sdk::http {
 
-// Sits outside the bearer-token layer, so the Authorization header never reaches it; secret headers and secret
-// body members are masked all the same. A JSON body is pretty-printed.
+// Sits outside the bearer-token layer, so the Authorization header never reaches it; secret headers and
+// secret body members are masked all the same. A JSON body is pretty-printed.
 class LoggingTransport final : public RoundTripper {
  public:
   // `enabled` defaults to whether the host keeps provider lines at DEBUG (its level is DEBUG or TRACE).

@@ -14,7 +14,8 @@ size_t SkipSpace(std::string_view s, size_t i) {
   return i;
 }
 
-// `i` is at an opening quote; returns the index just past the closing one (or the end of an unterminated text).
+// `i` is at an opening quote; returns the index just past the closing one (or the end of an unterminated
+// text).
 size_t StringEnd(std::string_view s, size_t i) {
   for (++i; i < s.size(); ++i) {
     if (s[i] == '\\') {

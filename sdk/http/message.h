@@ -52,7 +52,7 @@ struct Request {
 
 struct Response {
   int status = 0;
-  std::string reason;            // "OK", "Not Found"; may be empty
+  std::string reason;              // "OK", "Not Found"; may be empty
   std::string proto = "HTTP/1.1";  // as the server's status line named it
   Headers headers;
   std::string body;

@@ -8,7 +8,8 @@
 
 namespace sdk::http {
 
-// Form encoding of one key or value: letters, digits and "-_.~" stay, a blank becomes "+", every other byte %XX.
+// Form encoding of one key or value: letters, digits and "-_.~" stay, a blank becomes "+", every other byte
+// %XX.
 std::string QueryEscape(std::string_view s);
 
 // "k1=v1&k2=v2" with the keys in sorted order (values of one key keep their order).

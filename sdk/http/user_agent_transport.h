@@ -15,8 +15,8 @@ inline constexpr std::string_view kHostHomePage = "https://www.terraform.io";
 std::string TerraformUserAgent(std::string_view host_version, std::string_view product,
                                std::string_view product_version, std::string_view product_page);
 
-// Sets the "User-Agent" header of every request (replacing any earlier value) and forwards it. The text is built
-// anew for each request.
+// Sets the "User-Agent" header of every request (replacing any earlier value) and forwards it. The text is
+// built anew for each request.
 class UserAgentTransport final : public RoundTripper {
  public:
   struct Product {

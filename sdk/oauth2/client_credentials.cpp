@@ -28,7 +28,8 @@ Result<Token> ParseToken(std::string_view body) {
   auto j = nlohmann::json::parse(body, nullptr, false);
   if (!j.is_object()) return Fail("cannot fetch token: the answer is not a JSON object");
   Token t;
-  if (auto it = j.find("access_token"); it != j.end() && it->is_string()) t.access_token = it->get<std::string>();
+  if (auto it = j.find("access_token"); it != j.end() && it->is_string())
+    t.access_token = it->get<std::string>();
   if (t.access_token.empty()) return Fail("cannot fetch token: the answer has no access_token");
   if (auto it = j.find("token_type"); it != j.end() && it->is_string()) t.token_type = it->get<std::string>();
   double seconds = 0;

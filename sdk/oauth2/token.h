@@ -13,7 +13,7 @@ namespace sdk::oauth2 {
 
 struct Token {
   std::string access_token;
-  std::string token_type;                          // empty means Bearer
+  std::string token_type;                            // empty means Bearer
   std::optional<Context::Clock::time_point> expiry;  // none: never expires
 
   // The Authorization header value: the type ("Bearer" for an empty or any-case "bearer" type) and the token.

@@ -8,7 +8,8 @@
 namespace sdk::rest {
 
 Error NewAPIError(std::string operation_name, std::any response, std::string response_json, int code) {
-  std::string text = fmt::format("{} (status {}): {}", operation_name, code, http::MaskSecrets(response_json));
+  std::string text =
+      fmt::format("{} (status {}): {}", operation_name, code, http::MaskSecrets(response_json));
   return Error(std::move(text))
       .With(APIError{std::move(operation_name), std::move(response), std::move(response_json), code});
 }

@@ -14,7 +14,8 @@ class ClientResponse;
 // The operation name of the error for a success-class status that the operation does not document.
 inline constexpr std::string_view kUnexpectedSuccess =
     "unexpected success response: content available as default response in error";
-// The operation name of the error for a status that an operation without a catch-all answer does not document.
+// The operation name of the error for a status that an operation without a catch-all answer does not
+// document.
 inline constexpr std::string_view kUndocumentedStatus =
     "response status code does not match any response statuses defined for this endpoint in the swagger spec";
 

@@ -21,9 +21,9 @@ template <class T>
 using ResponseReader = std::function<Result<T>(const ClientResponse&, const Consumer&)>;
 
 struct Operation {
-  std::string id;            // "GetWorkloads"
-  std::string method;        // "GET"
-  std::string path_pattern;  // "/workload/v1/stacks/{stack_id}/workloads"
+  std::string id;                     // "GetWorkloads"
+  std::string method;                 // "GET"
+  std::string path_pattern;           // "/workload/v1/stacks/{stack_id}/workloads"
   std::vector<std::string> produces;  // media types of the answer: the Accept header
   std::vector<std::string> consumes;  // media types of the body: the first non-empty one is the Content-Type
   std::vector<std::string> schemes;   // used when the runtime has none of its own

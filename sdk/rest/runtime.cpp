@@ -92,14 +92,16 @@ std::string MediaType(std::string_view content_type) {
   while (!content_type.empty() && content_type.back() == ' ') content_type.remove_suffix(1);
   while (!content_type.empty() && content_type.front() == ' ') content_type.remove_prefix(1);
   std::string out(content_type.empty() ? kJson : content_type);
-  std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::ranges::transform(out, out.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
 Result<Consumer> ConsumerFor(const ClientResponse& response) {
   std::string media = MediaType(response.GetHeader("Content-Type"));
   if (media == kJson) return Consumer(std::move(media), Consumer::Kind::Json);
-  if (media == kOctetStream || media == "text/plain") return Consumer(std::move(media), Consumer::Kind::Bytes);
+  if (media == kOctetStream || media == "text/plain")
+    return Consumer(std::move(media), Consumer::Kind::Bytes);
   return Fail(fmt::format("no decoder for the answer's media type {:?} (status {})", media, response.Code()));
 }
 
@@ -108,11 +110,12 @@ http::Request BuildRequest(const Runtime::Config& config, const Operation& op, c
   r.method = op.method;
   std::string query = EncodeQuery(bound.query_params());
   r.url = fmt::format("{}://{}{}{}{}", PickScheme(config.schemes, op.schemes), config.host,
-                      ExpandPath(config.base_path, op.path_pattern, bound.path_params()), query.empty() ? "" : "?",
-                      query);
-  if (std::string accept = Join(op.produces, ", "); !accept.empty()) r.headers.Set("Accept", std::move(accept));
-  const bool carries_type = bound.body() || op.method == "POST" || op.method == "PUT" || op.method == "PATCH" ||
-                            op.method == "DELETE";
+                      ExpandPath(config.base_path, op.path_pattern, bound.path_params()),
+                      query.empty() ? "" : "?", query);
+  if (std::string accept = Join(op.produces, ", "); !accept.empty())
+    r.headers.Set("Accept", std::move(accept));
+  const bool carries_type = bound.body() || op.method == "POST" || op.method == "PUT" ||
+                            op.method == "PATCH" || op.method == "DELETE";
   if (carries_type) {
     auto first = std::ranges::find_if(op.consumes, [](const std::string& m) { return !m.empty(); });
     r.headers.Set("Content-Type", first != op.consumes.end() ? *first : std::string(kJson));
@@ -124,7 +127,9 @@ http::Request BuildRequest(const Runtime::Config& config, const Operation& op, c
 
 }  // namespace
 
-bool DebugFromEnvironment() { return DebugValue(std::getenv("SWAGGER_DEBUG")) || DebugValue(std::getenv("DEBUG")); }
+bool DebugFromEnvironment() {
+  return DebugValue(std::getenv("SWAGGER_DEBUG")) || DebugValue(std::getenv("DEBUG"));
+}
 
 Runtime::Runtime(Config config) : config_(std::move(config)) {
   if (!config_.client) config_.client = std::make_shared<http::Client>(http::DefaultTransport());

@@ -16,11 +16,11 @@ bool DebugFromEnvironment();
 class Runtime final : public ClientTransport {
  public:
   struct Config {
-    std::string host;                   // "api.example.com" or "127.0.0.1:8443"
+    std::string host;  // "api.example.com" or "127.0.0.1:8443"
     std::string base_path = "/";
     std::vector<std::string> schemes = {"https"};
     std::shared_ptr<const http::Client> client;  // null: a client on the standard transport
-    bool debug = DebugFromEnvironment();          // dumps every request and answer to stderr
+    bool debug = DebugFromEnvironment();         // dumps every request and answer to stderr
   };
 
   explicit Runtime(Config config);

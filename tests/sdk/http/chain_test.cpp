@@ -27,7 +27,8 @@ struct CapturedLog {
 // The authenticated client as the provider composes it: User-Agent, debug log, bearer token, libcurl.
 struct Chain {
   explicit Chain(const fake::Platform& platform, bool debug) {
-    auto curl = std::make_shared<CurlTransport>(CurlTransport::Options{.ca_file = platform.CAFile(), .ca_dir = {}});
+    auto curl =
+        std::make_shared<CurlTransport>(CurlTransport::Options{.ca_file = platform.CAFile(), .ca_dir = {}});
     auto source = sdk::oauth2::ClientCredentialsTokenSource({
         .client_id = std::string(fake::Platform::kClientID),
         .client_secret = std::string(fake::Platform::kClientSecret),
@@ -50,8 +51,9 @@ class AuthenticatedChain : public ::testing::Test {
   AuthenticatedChain() {
     platform.Route("POST", "/workload/v1/stacks/{stack_id}/workloads", [](const fake::Request&) {
       return fake::Reply::Json(
-          200, R"({"workload":{"id":"w-1","spec":{"containers":{"web":{"env":{"DB":{"secretValue":"s3cr3t-env"}}}}}},)"
-               R"("initialPassword":"pa55-init","credentials":[{"accessKey":"AK","secretKey":"sk-answer"}]})");
+          200,
+          R"({"workload":{"id":"w-1","spec":{"containers":{"web":{"env":{"DB":{"secretValue":"s3cr3t-env"}}}}}},)"
+          R"("initialPassword":"pa55-init","credentials":[{"accessKey":"AK","secretKey":"sk-answer"}]})");
     });
   }
   Request Create() const {
@@ -100,10 +102,12 @@ TEST_F(AuthenticatedChain, DebugLogShowsTheExchangeWithoutSecrets) {
   std::string request = log.lines[0]["@message"], response = log.lines[1]["@message"];
   EXPECT_EQ(log.lines[0]["@level"], "debug");
   EXPECT_EQ(log.lines[1]["@level"], "debug");
-  EXPECT_TRUE(request.starts_with("Corvellan API request:\nPOST /workload/v1/stacks/s-1/workloads HTTP/1.1\n"))
+  EXPECT_TRUE(
+      request.starts_with("Corvellan API request:\nPOST /workload/v1/stacks/s-1/workloads HTTP/1.1\n"))
       << request;
   EXPECT_NE(request.find("User-Agent: HashiCorp Terraform/1.9.0"), std::string::npos);
-  EXPECT_NE(request.find("\"username\": \"u\""), std::string::npos) << "body not pretty-printed:\n" << request;
+  EXPECT_NE(request.find("\"username\": \"u\""), std::string::npos) << "body not pretty-printed:\n"
+                                                                    << request;
   EXPECT_TRUE(response.starts_with("Corvellan API response:\nHTTP/1.1 200 OK\n")) << response;
   EXPECT_NE(response.find("\"accessKey\": \"AK\""), std::string::npos) << response;
 

@@ -38,8 +38,9 @@ TEST(UrlEncoding, PathSegmentsAndForms) {
     std::string in, segment;
   };
   const std::vector<Case> cases = {
-      {"..", "%2E%2E"}, {".", "%2E"},        {"a/b", "a%2Fb"},       {"a.b", "a.b"},
-      {"...", "..."},   {"a b?c#d", "a%20b%3Fc%23d"}, {"", ""}, {"%2F", "%252F"}, {"ü", "%C3%BC"},
+      {"..", "%2E%2E"}, {".", "%2E"},     {"a/b", "a%2Fb"},
+      {"a.b", "a.b"},   {"...", "..."},   {"a b?c#d", "a%20b%3Fc%23d"},
+      {"", ""},         {"%2F", "%252F"}, {"ü", "%C3%BC"},
   };
   for (const auto& c : cases) EXPECT_EQ(sdk::http::PathSegmentEscape(c.in), c.segment) << c.in;
 

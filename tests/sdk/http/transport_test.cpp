@@ -24,7 +24,8 @@ class Transport : public ::testing::Test {
     platform.Route("POST", "/echo", [](const fake::Request& r) { return fake::Reply::Json(201, r.body); });
   }
   std::shared_ptr<CurlTransport> Trusting() {
-    return std::make_shared<CurlTransport>(CurlTransport::Options{.ca_file = platform.CAFile(), .ca_dir = {}});
+    return std::make_shared<CurlTransport>(
+        CurlTransport::Options{.ca_file = platform.CAFile(), .ca_dir = {}});
   }
   Request Make(std::string method, std::string path, std::string body = "") {
     Request r;
@@ -103,7 +104,8 @@ TEST_F(Transport, RefusesRequestsThatWouldChangeMeaningOnTheWire) {
     std::string name, value, url_suffix, method, want;
   };
   const std::vector<Case> cases = {
-      {"Authorization", "Bearer abc\r\nX-Evil: 1", "/echo", "GET", "invalid header value for \"Authorization\""},
+      {"Authorization", "Bearer abc\r\nX-Evil: 1", "/echo", "GET",
+       "invalid header value for \"Authorization\""},
       {"Authorization", "Bearer abc\n", "/echo", "GET", "invalid header value for \"Authorization\""},
       {"X-Token", std::string("a\0b", 3), "/echo", "GET", "invalid header value for \"X-Token\""},
       {"Bad Name", "v", "/echo", "GET", "invalid header name \"Bad Name\""},
@@ -134,7 +136,8 @@ TEST_F(Transport, ClientLimitCoversHeadersAndBody) {
     auto answer = client.Do(Make("GET", "/echo"));
     ASSERT_FALSE(answer);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "not cut at the limit";
-    EXPECT_EQ(answer.error().message(), "GET \"" + platform.BaseURL() + "/echo\": client timeout of 300ms exceeded");
+    EXPECT_EQ(answer.error().message(),
+              "GET \"" + platform.BaseURL() + "/echo\": client timeout of 300ms exceeded");
     ASSERT_NE(answer.error().Find<sdk::ContextDoneDetail>(), nullptr);
     EXPECT_TRUE(answer.error().Find<sdk::ContextDoneDetail>()->deadline_exceeded);
   }

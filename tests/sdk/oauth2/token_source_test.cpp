@@ -138,7 +138,8 @@ TEST_F(TokenSources, UnusableTokenAnswersAreErrors) {
 
 TEST_F(TokenSources, StaticTokenIsSentAsBearerAndALineBreakIsRefused) {
   platform.AcceptToken("static-token");
-  auto answer = Get(sdk::oauth2::StaticTokenSource({.access_token = "static-token", .token_type = "", .expiry = {}}));
+  auto answer =
+      Get(sdk::oauth2::StaticTokenSource({.access_token = "static-token", .token_type = "", .expiry = {}}));
   ASSERT_TRUE(answer) << answer.error().message();
   EXPECT_EQ(answer->status, 200);
   EXPECT_EQ(*platform.Requests(kPath).at(0).Header("Authorization"), "Bearer static-token");

@@ -34,7 +34,8 @@ class RestRuntime : public ::testing::Test {
     platform.Route("GET", "/v1/stacks/{stack_id}/items/{item_id}",
                    [](const fake::Request&) { return fake::Reply::Json(200, R"({"ok":true})"); });
     for (const char* method : {"GET", "POST", "PUT", "DELETE"}) {
-      platform.Route(method, "/v1/items", [](const fake::Request& r) { return fake::Reply::Json(200, r.body); });
+      platform.Route(method, "/v1/items",
+                     [](const fake::Request& r) { return fake::Reply::Json(200, r.body); });
     }
   }
 
@@ -108,7 +109,8 @@ TEST_F(RestRuntime, QueryIsSortedFormEncoding) {
     return r.SetQueryParam("list", {"a,b"});
   }));
   ASSERT_TRUE(seen) << seen.error().message();
-  EXPECT_EQ(platform.Requests().at(0).query, "list=a%2Cb&page_request.after=x%26y%3Dz&page_request.sort_by=name+desc");
+  EXPECT_EQ(platform.Requests().at(0).query,
+            "list=a%2Cb&page_request.after=x%26y%3Dz&page_request.sort_by=name+desc");
 }
 
 TEST_F(RestRuntime, AcceptAndContentTypeFollowTheOperation) {
@@ -151,7 +153,8 @@ TEST_F(RestRuntime, TimeoutBoundsTheExchangeUnlessAContextIsGiven) {
   // Without a context a zero timeout has run out before anything is sent.
   auto expired = runtime.Submit(Op("GET", "/v1/items", timeout(0s)));
   ASSERT_FALSE(expired);
-  EXPECT_TRUE(expired.error().message().ends_with(": context deadline exceeded")) << expired.error().message();
+  EXPECT_TRUE(expired.error().message().ends_with(": context deadline exceeded"))
+      << expired.error().message();
   EXPECT_TRUE(platform.Requests().empty());
 
   // With a context the same timeout has no effect.
@@ -224,7 +227,8 @@ TEST_F(RestRuntime, OperationClientReplacesTheRuntimeClient) {
     mutable std::vector<std::string> urls;
     sdk::Result<sdk::http::Response> RoundTrip(sdk::http::Request r) const override {
       urls.push_back(r.url);
-      return sdk::http::Response{.status = 204, .reason = "No Content", .proto = "HTTP/1.1", .headers = {}, .body = ""};
+      return sdk::http::Response{
+          .status = 204, .reason = "No Content", .proto = "HTTP/1.1", .headers = {}, .body = ""};
     }
   };
   auto recorder = std::make_shared<Recorder>();
@@ -250,9 +254,8 @@ TEST_F(RestRuntime, DebugModeDumpsBothWaysWithSecretsMasked) {
   ::setenv("DEBUG", "1", 1);
   auto runtime = MakeRuntime();
   testing::internal::CaptureStderr();
-  ASSERT_TRUE(runtime.Submit(Op("POST", "/v1/items", [](ClientRequest& r) {
-    return r.SetBodyParam(R"({"password":"hunter2"})");
-  })));
+  ASSERT_TRUE(runtime.Submit(
+      Op("POST", "/v1/items", [](ClientRequest& r) { return r.SetBodyParam(R"({"password":"hunter2"})"); })));
   ASSERT_TRUE(runtime.Submit(Op("GET", "/v1/items", nullptr)));
   std::string dump = testing::internal::GetCapturedStderr();
 
@@ -283,9 +286,9 @@ TEST(RestDebugSwitch, ReadsSwaggerDebugThenDebug) {
     bool on;
   };
   const std::vector<Case> cases = {
-      {nullptr, nullptr, false}, {nullptr, "0", false},  {nullptr, "false", false}, {nullptr, "", false},
-      {nullptr, "1", true},      {"", "yes", true},       {"true", nullptr, true},   {"0", "false", false},
-      {"false", "1", true},
+      {nullptr, nullptr, false}, {nullptr, "0", false}, {nullptr, "false", false},
+      {nullptr, "", false},      {nullptr, "1", true},  {"", "yes", true},
+      {"true", nullptr, true},   {"0", "false", false}, {"false", "1", true},
   };
   for (const auto& c : cases) {
     auto set = [](const char* name, const char* v) { v ? ::setenv(name, v, 1) : ::unsetenv(name); };
@@ -308,10 +311,12 @@ TEST(RestAPIError, TextNamesOperationStatusAndMaskedAnswer) {
   EXPECT_EQ(e.Find<sdk::rest::APIError>()->code, 202);
   EXPECT_EQ(std::any_cast<int>(e.Find<sdk::rest::APIError>()->response), 7);
 
-  ClientResponse raw(sdk::http::Response{.status = 404, .reason = "", .proto = "HTTP/1.1", .headers = {}, .body = "x"});
-  EXPECT_EQ(sdk::rest::NewAPIError(std::string(sdk::rest::kUndocumentedStatus), raw).message(),
-            "response status code does not match any response statuses defined for this endpoint in the swagger "
-            "spec (status 404): {}");
+  ClientResponse raw(
+      sdk::http::Response{.status = 404, .reason = "", .proto = "HTTP/1.1", .headers = {}, .body = "x"});
+  EXPECT_EQ(
+      sdk::rest::NewAPIError(std::string(sdk::rest::kUndocumentedStatus), raw).message(),
+      "response status code does not match any response statuses defined for this endpoint in the swagger "
+      "spec (status 404): {}");
 }
 
 }  // namespace

@@ -33,22 +33,38 @@ std::string_view Trim(std::string_view s) {
 
 std::string_view Reason(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 202: return "Accepted";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 307: return "Temporary Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 409: return "Conflict";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 201:
+      return "Created";
+    case 202:
+      return "Accepted";
+    case 204:
+      return "No Content";
+    case 301:
+      return "Moved Permanently";
+    case 302:
+      return "Found";
+    case 307:
+      return "Temporary Redirect";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 409:
+      return "Conflict";
+    case 500:
+      return "Internal Server Error";
+    case 502:
+      return "Bad Gateway";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Status";
   }
 }
 
@@ -122,9 +138,11 @@ HttpsServer::HttpsServer(const std::string& cert_pem, const std::string& key_pem
 
   tls_->ctx.reset(SSL_CTX_new(TLS_server_method()));
   if (!tls_->ctx) throw std::runtime_error("fake server: SSL_CTX_new failed");
-  std::unique_ptr<BIO, Deleter<BIO_free_all>> cert_bio(BIO_new_mem_buf(cert_pem.data(), int(cert_pem.size())));
+  std::unique_ptr<BIO, Deleter<BIO_free_all>> cert_bio(
+      BIO_new_mem_buf(cert_pem.data(), int(cert_pem.size())));
   std::unique_ptr<BIO, Deleter<BIO_free_all>> key_bio(BIO_new_mem_buf(key_pem.data(), int(key_pem.size())));
-  std::unique_ptr<X509, Deleter<X509_free>> cert(PEM_read_bio_X509(cert_bio.get(), nullptr, nullptr, nullptr));
+  std::unique_ptr<X509, Deleter<X509_free>> cert(
+      PEM_read_bio_X509(cert_bio.get(), nullptr, nullptr, nullptr));
   std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>> key(
       PEM_read_bio_PrivateKey(key_bio.get(), nullptr, nullptr, nullptr));
   if (!cert || !key || SSL_CTX_use_certificate(tls_->ctx.get(), cert.get()) != 1 ||
@@ -141,7 +159,8 @@ HttpsServer::HttpsServer(const std::string& cert_pem, const std::string& key_pem
   addr.sin_port = 0;
   socklen_t len = sizeof addr;
   if (listen_fd_ < 0 || ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listen_fd_, 128) != 0 || ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+      ::listen(listen_fd_, 128) != 0 ||
+      ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
     throw std::runtime_error("fake server: cannot listen on 127.0.0.1");
   }
   port_ = ntohs(addr.sin_port);
@@ -237,7 +256,8 @@ void HttpsServer::Serve(int fd, size_t id) {
     auto q = req.target.find('?');
     req.path = req.target.substr(0, q);
     req.query = q == std::string::npos ? "" : req.target.substr(q + 1);
-    std::string_view rest = line_end == std::string_view::npos ? std::string_view() : head.substr(line_end + 2);
+    std::string_view rest =
+        line_end == std::string_view::npos ? std::string_view() : head.substr(line_end + 2);
     while (!rest.empty()) {
       auto e = rest.find("\r\n");
       std::string_view line = rest.substr(0, e);
@@ -266,7 +286,8 @@ void HttpsServer::Serve(int fd, size_t id) {
     }
     if (reply.drop || !Pause(reply.delay)) break;
 
-    std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + std::string(Reason(reply.status)) + "\r\n";
+    std::string out =
+        "HTTP/1.1 " + std::to_string(reply.status) + " " + std::string(Reason(reply.status)) + "\r\n";
     bool has_body = reply.status != 204 && reply.status != 304 && reply.status >= 200;
     if (has_body) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     for (const auto& [k, v] : reply.headers) out += k + ": " + v + "\r\n";

@@ -1,5 +1,5 @@
-// A small HTTP/1.1 server over TLS on 127.0.0.1: one thread per connection, keep-alive, and answers that can be
-// scripted to misbehave (late, stalled mid-body, or never given).
+// A small HTTP/1.1 server over TLS on 127.0.0.1: one thread per connection, keep-alive, and answers that can
+// be scripted to misbehave (late, stalled mid-body, or never given).
 #pragma once
 
 #include <atomic>

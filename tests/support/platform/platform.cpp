@@ -1,7 +1,7 @@
 #include "tests/support/platform/platform.h"
 
-#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -155,12 +155,14 @@ bool Platform::Authorized(const Request& request) const {
 
 Reply Platform::Token(const Request& request) {
   const std::string* type = request.Header("Content-Type");
-  if (request.method != "POST" || type == nullptr || !type->starts_with("application/x-www-form-urlencoded")) {
+  if (request.method != "POST" || type == nullptr ||
+      !type->starts_with("application/x-www-form-urlencoded")) {
     return Reply::Json(400, R"({"error":"invalid_request"})");
   }
   auto form = request.Form();
   auto one = [&](const char* key) { return form.contains(key) ? form[key].front() : std::string(); };
-  if (one("grant_type") != "client_credentials") return Reply::Json(400, R"({"error":"unsupported_grant_type"})");
+  if (one("grant_type") != "client_credentials")
+    return Reply::Json(400, R"({"error":"unsupported_grant_type"})");
   if (one("client_id") != client_id_) return Reply::Json(404, R"({"error":"invalid_client"})");
   if (one("client_secret") != client_secret_) return Reply::Json(401, R"({"error":"invalid_client"})");
   std::string token = "tok-" + std::to_string(++issued_) + "-" + RandomHex(12);

@@ -1,5 +1,5 @@
-// The fake Corvellan platform: an HTTPS server on 127.0.0.1 with a per-run test CA, the OAuth2 token endpoint,
-// routes that test suites register, a record of every request, and scripted faults.
+// The fake Corvellan platform: an HTTPS server on 127.0.0.1 with a per-run test CA, the OAuth2 token
+// endpoint, routes that test suites register, a record of every request, and scripted faults.
 #pragma once
 
 #include <chrono>
@@ -34,12 +34,12 @@ class Platform {
   std::string BaseURL() const;  // "https://127.0.0.1:<port>"
   std::string TokenURL() const;
   const std::string& CAFile() const { return ca_file_; }
-  // Points SSL_CERT_FILE at the test CA (and clears SSL_CERT_DIR) so that transports built afterwards trust this
-  // platform, through the same path that users' overrides take. Call before any transport is built.
+  // Points SSL_CERT_FILE at the test CA (and clears SSL_CERT_DIR) so that transports built afterwards trust
+  // this platform, through the same path that users' overrides take. Call before any transport is built.
   void TrustTestCA() const;
 
-  // Answers `method` requests whose encoded path matches `pattern`; a "{name}" segment matches any one segment
-  // and is handed to the handler decoded in path_params. Later registrations win over earlier ones.
+  // Answers `method` requests whose encoded path matches `pattern`; a "{name}" segment matches any one
+  // segment and is handed to the handler decoded in path_params. Later registrations win over earlier ones.
   void Route(std::string method, std::string pattern, Handler handler);
   // The next `times` requests matching method and pattern get `reply` instead of their route's answer (token
   // endpoint included). Scripts run in the order they were added.
