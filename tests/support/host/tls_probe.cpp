@@ -6,6 +6,7 @@
 #include <openssl/x509v3.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -92,6 +93,10 @@ sdk::Result<TlsSession> ProbeTls(const std::string& socket_path, const std::stri
   if (sock.fd < 0 || ::connect(sock.fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
     return sdk::Fail("connect " + socket_path + ": " + std::strerror(errno));
   }
+  // A server that stops answering fails the probe instead of hanging it.
+  timeval timeout{.tv_sec = 10, .tv_usec = 0};
+  ::setsockopt(sock.fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  ::setsockopt(sock.fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
 
   std::unique_ptr<SSL, Deleter<SSL_free>> ssl(SSL_new(ctx.get()));
   SSL_set_fd(ssl.get(), sock.fd);
