@@ -1,6 +1,5 @@
 #include "tests/support/host/tls_probe.h"
 
-#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -14,16 +13,13 @@
 #include <cstring>
 #include <memory>
 
+#include "sdk/plugin/openssl_util.h"
+
 namespace testhost {
 namespace {
 
 template <auto Free>
-struct Deleter {
-  template <class T>
-  void operator()(T* p) const {
-    Free(p);
-  }
-};
+using Deleter = sdk::plugin::OpenSslFree<Free>;
 
 struct Fd {
   int fd = -1;
@@ -32,14 +28,7 @@ struct Fd {
   }
 };
 
-std::string SslError(const std::string& what) {
-  unsigned long code = ERR_get_error();
-  ERR_clear_error();
-  if (code == 0) return what;
-  char buf[256];
-  ERR_error_string_n(code, buf, sizeof buf);
-  return what + ": " + buf;
-}
+std::string SslError(const std::string& what) { return sdk::plugin::OpenSslErrorText(what); }
 
 sdk::Status UseClientCertificate(SSL_CTX* ctx, const sdk::plugin::Certificate& client) {
   std::unique_ptr<BIO, Deleter<BIO_free>> cert_bio(BIO_new_mem_buf(client.cert_pem.data(), -1));
