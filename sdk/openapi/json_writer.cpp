@@ -124,7 +124,7 @@ void JSONWriter::Raw(std::string_view json) {
 }
 
 void JSONWriter::Escaped(std::string_view text) {
-  const bool html = force_escape_ || form_ == JSONForm::Standalone;
+  const bool html = form_ == JSONForm::Standalone || (force_escape_ && form_ == JSONForm::RequestBody);
   out_ += '"';
   while (!text.empty()) {
     const auto c = static_cast<unsigned char>(text[0]);

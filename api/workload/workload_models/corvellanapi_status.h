@@ -5,6 +5,18 @@
 #include <string_view>
 
 #include "api/workload/workload_models/api_status_detail.h"
+#include "api/workload/workload_models/corvellan_rpc_bad_request.h"
+#include "api/workload/workload_models/corvellan_rpc_bad_request_field_violation.h"
+#include "api/workload/workload_models/corvellan_rpc_help.h"
+#include "api/workload/workload_models/corvellan_rpc_help_link.h"
+#include "api/workload/workload_models/corvellan_rpc_localized_message.h"
+#include "api/workload/workload_models/corvellan_rpc_precondition_failure.h"
+#include "api/workload/workload_models/corvellan_rpc_precondition_failure_violation.h"
+#include "api/workload/workload_models/corvellan_rpc_quota_failure.h"
+#include "api/workload/workload_models/corvellan_rpc_quota_failure_violation.h"
+#include "api/workload/workload_models/corvellan_rpc_request_info.h"
+#include "api/workload/workload_models/corvellan_rpc_resource_info.h"
+#include "api/workload/workload_models/corvellan_rpc_retry_info.h"
 
 namespace workload_models {
 
