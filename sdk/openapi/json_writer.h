@@ -53,6 +53,8 @@ class JSONWriter {
 
  private:
   void BeforeValue();
+  void Open(char bracket);
+  void Close(char bracket);
   void Escaped(std::string_view text);
 
   JSONForm form_;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "api/ipam/ipam_models/api_status.h"
+#include "api/storage/storage_models/corvellan_rpc_request_info.h"
 #include "api/storage/storage_models/corvellanapi_status.h"
+#include "api/workload/workload_models/corvellan_rpc_bad_request.h"
 #include "api/workload/workload_models/corvellanapi_status.h"
 
 namespace oa = sdk::openapi;
