@@ -1,0 +1,310 @@
+#include "tests/support/platform_workload/workload_api.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <variant>
+
+namespace fake {
+namespace {
+
+using nlohmann::json;
+
+// gRPC-style codes of the error status bodies.
+constexpr int kInvalidArgument = 3;
+constexpr int kNotFound = 5;
+constexpr int kAlreadyExists = 6;
+
+Reply Status(int http, int code, std::string_view message) {
+  return Reply::Json(http, Platform::StatusBody(code, message));
+}
+
+Reply NotFound(std::string_view id) { return Status(404, kNotFound, fmt::format("workload {} not found", id)); }
+
+Reply Answer(int http, const json& body) {
+  return Reply::Json(http, body.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+std::string Now() {
+  return fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
+}
+
+// Percent-encodes one path segment as the client does.
+std::string Segment(std::string_view s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += fmt::format("%{:02X}", c);
+    }
+  }
+  return out;
+}
+
+// The workload of a request envelope {"workload": {...}} with a name and a slug, or the answer refusing it.
+std::variant<json, Reply> RequestedWorkload(const Request& request) {
+  json body = json::parse(request.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    return Status(400, kInvalidArgument, "the request body is not a JSON object");
+  }
+  auto it = body.find("workload");
+  if (it == body.end() || !it->is_object()) return Status(400, kInvalidArgument, "workload is required");
+  for (const char* key : {"name", "slug"}) {
+    auto field = it->find(key);
+    if (field == it->end() || !field->is_string() || field->get_ref<const std::string&>().empty()) {
+      return Status(400, kInvalidArgument, fmt::format("workload.{} is required", key));
+    }
+  }
+  return std::move(*it);
+}
+
+// The workload as the platform answers it: registry passwords are never given back.
+json Public(json workload) {
+  auto spec = workload.find("spec");
+  if (spec == workload.end() || !spec->is_object()) return workload;
+  auto credentials = spec->find("imagePullCredentials");
+  if (credentials == spec->end() || !credentials->is_array()) return workload;
+  for (json& credential : *credentials) {
+    if (!credential.is_object()) continue;
+    auto registry = credential.find("dockerRegistry");
+    if (registry != credential.end() && registry->is_object()) registry->erase("password");
+  }
+  return workload;
+}
+
+std::optional<size_t> ParseCount(const std::string& text) {
+  size_t n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+std::string Cursor(size_t index) { return fmt::format("cur-{}", index); }
+
+std::optional<size_t> ParseCursor(const std::string& cursor) {
+  if (!cursor.starts_with("cur-")) return std::nullopt;
+  return ParseCount(cursor.substr(4));
+}
+
+}  // namespace
+
+WorkloadAPI::WorkloadAPI(Platform& platform) {
+  platform.Route("POST", std::string(kWorkloads), [this](const Request& r) { return Create(r); });
+  platform.Route("GET", std::string(kWorkload), [this](const Request& r) { return Get(r); });
+  platform.Route("PUT", std::string(kWorkload), [this](const Request& r) { return Replace(r, false); });
+  platform.Route("PATCH", std::string(kWorkload), [this](const Request& r) { return Replace(r, true); });
+  platform.Route("DELETE", std::string(kWorkload), [this](const Request& r) { return Delete(r); });
+  platform.Route("GET", std::string(kInstances), [this](const Request& r) { return ListInstances(r); });
+}
+
+std::string WorkloadAPI::WorkloadPath(std::string_view stack, std::string_view id) {
+  return fmt::format("/workload/v1/stacks/{}/workloads/{}", Segment(stack), Segment(id));
+}
+
+std::string WorkloadAPI::InstancesPath(std::string_view stack, std::string_view id) {
+  return WorkloadPath(stack, id) + "/instances";
+}
+
+void WorkloadAPI::Versioning(bool on) {
+  std::lock_guard lock(mutex_);
+  versioning_ = on;
+}
+
+void WorkloadAPI::AddAnnotation(std::string key, std::string value) {
+  std::lock_guard lock(mutex_);
+  added_annotations_[std::move(key)] = std::move(value);
+}
+
+std::optional<json> WorkloadAPI::Workload(std::string_view stack, std::string_view id) const {
+  auto stored = Stored(stack, id);
+  if (!stored) return std::nullopt;
+  return Public(std::move(*stored));
+}
+
+std::optional<json> WorkloadAPI::Stored(std::string_view stack, std::string_view id) const {
+  std::lock_guard lock(mutex_);
+  const Entry* entry = Find(stack, id);
+  if (entry == nullptr) return std::nullopt;
+  return entry->workload;
+}
+
+std::vector<std::string> WorkloadAPI::IDs(std::string_view stack) const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  for (const std::string& id : order_) {
+    if (Find(stack, id) != nullptr) out.push_back(id);
+  }
+  return out;
+}
+
+std::string WorkloadAPI::Seed(std::string_view stack, json workload) {
+  std::lock_guard lock(mutex_);
+  return Insert(std::string(stack), std::move(workload));
+}
+
+bool WorkloadAPI::Remove(std::string_view stack, std::string_view id) {
+  std::lock_guard lock(mutex_);
+  if (Find(stack, id) == nullptr) return false;
+  entries_.erase(std::string(id));
+  std::erase(order_, id);
+  return true;
+}
+
+void WorkloadAPI::SetInstances(std::string_view stack, std::string_view id, std::vector<json> instances) {
+  std::lock_guard lock(mutex_);
+  Entry* entry = Find(stack, id);
+  if (entry == nullptr) return;
+  for (json& instance : instances) {
+    instance["stackId"] = entry->stack;
+    instance["workloadId"] = std::string(id);
+    if (!instance.contains("id") && instance.contains("name")) instance["id"] = instance["name"];
+  }
+  entry->instances = std::move(instances);
+}
+
+WorkloadAPI::Entry* WorkloadAPI::Find(std::string_view stack, std::string_view id) {
+  auto it = entries_.find(std::string(id));
+  return it == entries_.end() || it->second.stack != stack ? nullptr : &it->second;
+}
+
+const WorkloadAPI::Entry* WorkloadAPI::Find(std::string_view stack, std::string_view id) const {
+  return const_cast<WorkloadAPI*>(this)->Find(stack, id);
+}
+
+void WorkloadAPI::Stamp(json& workload, const std::string& stack, const std::string& id, int version) {
+  workload["id"] = id;
+  workload["stackId"] = stack;
+  if (!workload.contains("status")) workload["status"] = "ACTIVE";
+  json& metadata = workload["metadata"];
+  if (!metadata.is_object()) metadata = json::object();
+  if (!added_annotations_.empty()) {
+    json& annotations = metadata["annotations"];
+    if (!annotations.is_object()) annotations = json::object();
+    for (const auto& [key, value] : added_annotations_) annotations[key] = value;
+  }
+  std::string now = Now();
+  if (!metadata.contains("createdAt")) metadata["createdAt"] = now;
+  metadata["updatedAt"] = now;
+  if (versioning_) {
+    metadata["version"] = std::to_string(version);
+  } else {
+    metadata.erase("version");
+  }
+}
+
+std::string WorkloadAPI::Insert(const std::string& stack, json workload) {
+  std::string id = fmt::format("wl-{:04}", next_id_++);
+  Stamp(workload, stack, id, 1);
+  entries_[id] = Entry{stack, std::move(workload), {}};
+  order_.push_back(id);
+  return id;
+}
+
+Reply WorkloadAPI::Create(const Request& request) {
+  auto requested = RequestedWorkload(request);
+  if (auto* refusal = std::get_if<Reply>(&requested)) return *refusal;
+  json& workload = std::get<json>(requested);
+  const std::string& stack = request.path_params.at("stack_id");
+  std::lock_guard lock(mutex_);
+  for (const auto& [id, entry] : entries_) {
+    if (entry.stack == stack && entry.workload.value("slug", "") == workload["slug"]) {
+      return Status(409, kAlreadyExists,
+                    fmt::format("a workload with slug {} already exists", workload["slug"].get<std::string>()));
+    }
+  }
+  std::string id = Insert(stack, std::move(workload));
+  return Answer(200, json{{"workload", Public(entries_[id].workload)}});
+}
+
+Reply WorkloadAPI::Get(const Request& request) {
+  const std::string& id = request.path_params.at("workload_id");
+  auto workload = Workload(request.path_params.at("stack_id"), id);
+  if (!workload) return NotFound(id);
+  return Answer(200, json{{"workload", *workload}});
+}
+
+// A replace stores the request's workload whole; a patch replaces each top-level member that it gives (the
+// metadata's labels and annotations as a unit). Both keep the ID, the stack and the creation time and bump
+// the version.
+Reply WorkloadAPI::Replace(const Request& request, bool patch) {
+  const std::string& stack = request.path_params.at("stack_id");
+  const std::string& id = request.path_params.at("workload_id");
+  std::lock_guard lock(mutex_);
+  Entry* entry = Find(stack, id);
+  if (entry == nullptr) return NotFound(id);
+  json body = json::parse(request.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object() || !body.contains("workload") || !body["workload"].is_object()) {
+    return Status(400, kInvalidArgument, "workload is required");
+  }
+  json requested = std::move(body["workload"]);
+  json stored = entry->workload;
+  // A workload stored while versioning was off starts again at 1.
+  int version = static_cast<int>(ParseCount(stored["metadata"].value("version", "")).value_or(0));
+  json next = patch ? stored : json::object();
+  for (auto& [key, value] : requested.items()) {
+    if (key == "id" || key == "stackId" || key == "status") continue;
+    next[key] = value;
+  }
+  if (!next.contains("name") || !next["name"].is_string() || next["name"].get_ref<const std::string&>().empty()) {
+    return Status(400, kInvalidArgument, "workload.name is required");
+  }
+  json& metadata = next["metadata"];
+  if (!metadata.is_object()) metadata = json::object();
+  metadata["createdAt"] = stored["metadata"].value("createdAt", Now());
+  next["status"] = stored.value("status", "ACTIVE");
+  Stamp(next, stack, id, version + 1);
+  entry->workload = std::move(next);
+  return Answer(200, json{{"workload", Public(entry->workload)}});
+}
+
+Reply WorkloadAPI::Delete(const Request& request) {
+  const std::string& id = request.path_params.at("workload_id");
+  if (!Remove(request.path_params.at("stack_id"), id)) return NotFound(id);
+  Reply reply;
+  reply.status = 204;
+  return reply;
+}
+
+Reply WorkloadAPI::ListInstances(const Request& request) {
+  const std::string& id = request.path_params.at("workload_id");
+  auto query = request.Query();
+  auto one = [&](const char* key) -> std::optional<std::string> {
+    auto it = query.find(key);
+    if (it == query.end() || it->second.empty()) return std::nullopt;
+    return it->second.front();
+  };
+  size_t size = kDefaultPageSize;
+  if (auto first = one("page_request.first")) {
+    auto n = ParseCount(*first);
+    if (!n) return Status(400, kInvalidArgument, "page_request.first must be a count");
+    if (*n != 0) size = *n;
+  }
+  size_t start = 0;
+  if (auto after = one("page_request.after")) {
+    auto index = ParseCursor(*after);
+    if (!index) return Status(400, kInvalidArgument, "page_request.after is not a cursor of this listing");
+    start = *index + 1;
+  }
+  std::lock_guard lock(mutex_);
+  const Entry* entry = Find(request.path_params.at("stack_id"), id);
+  if (entry == nullptr) return NotFound(id);
+  const auto& all = entry->instances;
+  start = std::min(start, all.size());
+  size_t end = std::min(all.size(), start + size);
+  json results = json::array();
+  for (size_t i = start; i < end; ++i) results.push_back(all[i]);
+  json page_info = {{"hasNextPage", end < all.size()},
+                    {"hasPreviousPage", start > 0},
+                    {"totalCount", std::to_string(all.size())}};
+  if (end > start) {
+    page_info["startCursor"] = Cursor(start);
+    page_info["endCursor"] = Cursor(end - 1);
+  }
+  return Answer(200, json{{"results", std::move(results)}, {"pageInfo", std::move(page_info)}});
+}
+
+}  // namespace fake
