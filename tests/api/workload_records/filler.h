@@ -1,6 +1,6 @@
 // Fills every field of any record tree with a distinct non-empty value, by walking the record engine's type
-// descriptions, so that one test can round-trip every record type with all of its fields set. Members whose key is
-// a secret name get texts that start with kSecretMark, which no rendering may show.
+// descriptions, so that one test can round-trip every record type with all of its fields set. Members whose
+// key is a secret name get texts that start with kSecretMark, which no rendering may show.
 #pragma once
 
 #include <string>
@@ -28,15 +28,26 @@ class Filler {
     const int n = ++counter_;
     switch (t.kind()) {
       case oa::Kind::String:
-        // Characters that the standalone form escapes and a non-ASCII letter, to prove they read back unchanged.
-        *static_cast<std::string*>(v) = std::string(secret ? kSecretMark : "t") + std::to_string(n) + " <&> \u00e9";
+        // Characters that the standalone form escapes and a non-ASCII letter, to prove they read back
+        // unchanged.
+        *static_cast<std::string*>(v) =
+            std::string(secret ? kSecretMark : "t") + std::to_string(n) + " <&> \u00e9";
         return;
-      case oa::Kind::Boolean: *static_cast<bool*>(v) = true; return;
-      case oa::Kind::Int32: *static_cast<std::int32_t*>(v) = -n; return;
-      case oa::Kind::Number: *static_cast<double*>(v) = n + 0.25; return;
-      case oa::Kind::Bytes: *static_cast<oa::Bytes*>(v) = {0, static_cast<std::uint8_t>(n), 0xff}; return;
+      case oa::Kind::Boolean:
+        *static_cast<bool*>(v) = true;
+        return;
+      case oa::Kind::Int32:
+        *static_cast<std::int32_t*>(v) = -n;
+        return;
+      case oa::Kind::Number:
+        *static_cast<double*>(v) = n + 0.25;
+        return;
+      case oa::Kind::Bytes:
+        *static_cast<oa::Bytes*>(v) = {0, static_cast<std::uint8_t>(n), 0xff};
+        return;
       case oa::Kind::DateTime:
-        *static_cast<oa::DateTime*>(v) = oa::DateTime::FromCivil(2024, 6, 7, 10, 11, n % 60, 123'000'000, 7200);
+        *static_cast<oa::DateTime*>(v) =
+            oa::DateTime::FromCivil(2024, 6, 7, 10, 11, n % 60, 123'000'000, 7200);
         return;
       case oa::Kind::Enum: {
         const auto& e = static_cast<const oa::EnumType&>(t);
@@ -69,7 +80,8 @@ class Filler {
         return;
       }
       case oa::Kind::Raw:
-      case oa::Kind::Custom: return;
+      case oa::Kind::Custom:
+        return;
     }
   }
 

@@ -1,5 +1,5 @@
-// Helpers for the workload record tests: JSON in and out of any record, validation results as short golden text,
-// and tables of cases that each compute one text.
+// Helpers for the workload record tests: JSON in and out of any record, validation results as short golden
+// text, and tables of cases that each compute one text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +31,14 @@ T Parse(std::string_view json) {
   return value.value_or(T{});
 }
 
+// The text of the error that reading the JSON text fails with; the empty text when it reads.
+template <class T>
+std::string ReadFailure(std::string_view json) {
+  T value{};
+  auto s = oa::ReadJSON(json, value);
+  return s ? "" : s.error().message();
+}
+
 // Reads the JSON text and writes it back.
 template <class T>
 std::string Rewrite(std::string_view json) {
@@ -41,8 +49,10 @@ std::string Rewrite(std::string_view json) {
 // failure as its code and text; the empty text when the check passed.
 inline std::string Shape(const oa::ValidationError& f) {
   switch (f.kind()) {
-    case oa::ValidationError::Kind::Field: return f.name() + ":" + std::to_string(f.code());
-    case oa::ValidationError::Kind::Coded: return std::to_string(f.code()) + " " + f.Message();
+    case oa::ValidationError::Kind::Field:
+      return f.name() + ":" + std::to_string(f.code());
+    case oa::ValidationError::Kind::Coded:
+      return std::to_string(f.code()) + " " + f.Message();
     case oa::ValidationError::Kind::Composite: {
       std::string out = "[";
       for (const auto& e : f.errors()) out += (out.size() > 1 ? "," : "") + Shape(e);
