@@ -22,11 +22,11 @@ using workload_records::Check;
 using workload_records::CheckPlain;
 using workload_records::CheckRequest;
 using workload_records::Items;
-using workload_records::Json;
-using workload_records::Parse;
+using workload_records::Read;
 using workload_records::ReadFailure;
 using workload_records::Rewrite;
 using workload_records::RunCases;
+using workload_records::Write;
 
 wm::V1NetworkInterface WithFamily(const char* family) {
   return {.IPFamilies = Items<wm::V1IPFamily>({wm::V1IPFamily(family)})};
@@ -37,26 +37,24 @@ wm::V1Assignment WithMode(const char* mode) { return {.Mode = wm::V1AssignmentMo
 TEST(AnswerRecords, NetworkInterfacesAndClaims) {
   const Case cases[] = {
       {"interface without NAT still writes the flag and both lists",
-       [] { return Json(wm::V1NetworkInterface{}); },
+       [] { return Write(wm::V1NetworkInterface{}); },
        R"({"assignments":null,"enableOneToOneNat":false,"ipFamilies":null})"},
       {"interface read without the flag holds false",
-       [] {
-         return Parse<wm::V1NetworkInterface>(R"({"network":"n"})").EnableOneToOneNat ? "true" : "false";
-       },
+       [] { return Read<wm::V1NetworkInterface>(R"({"network":"n"})").EnableOneToOneNat ? "true" : "false"; },
        "false"},
       {"claim template holding only a spec",
-       [] { return Json(wm::V1Assignment{.AllocationClaimTemplate = wm::V1AllocationClaim{.Spec = {{}}}}); },
+       [] { return Write(wm::V1Assignment{.AllocationClaimTemplate = wm::V1AllocationClaim{.Spec = {{}}}}); },
        R"({"allocationClaimTemplate":{"spec":{}}})"},
       {"claim spec and allocation spec with prefix length 0",
        [] {
-         return Json(wm::V1AllocationClaimSpec{
+         return Write(wm::V1AllocationClaimSpec{
              .Allocation = wm::AllocationClaimSpecAllocationClaimSpecAllocation{
                  .Selector = {{}}, .Template = wm::V1Allocation{.Spec = wm::V1AllocationSpec{}}}});
        },
        R"({"allocation":{"selector":{"matchExpressions":null},"template":{"spec":{"selectors":null}}}})"},
-      {"statuses write their conditions", [] { return Json(wm::V1AllocationClaimStatus{}); },
+      {"statuses write their conditions", [] { return Write(wm::V1AllocationClaimStatus{}); },
        R"({"conditions":null})"},
-      {"condition with an unset time", [] { return Json(wm::V1Condition{.Type = "Ready"}); },
+      {"condition with an unset time", [] { return Write(wm::V1Condition{.Type = "Ready"}); },
        R"({"lastTransitionTime":"0001-01-01T00:00:00.000Z","type":"Ready"})"},
       {"IPv4", [] { return Check(WithFamily("IPv4")); }, ""},
       {"IPv6", [] { return Check(WithFamily("IPv6")); }, ""},
@@ -70,7 +68,7 @@ TEST(AnswerRecords, NetworkInterfacesAndClaims) {
        [] { return Check(WithMode("IP_FAMILY_UNSPECIFIED")); }, "[mode:606]"},
       {"wrong family in the second place, then a wrong mode in the second assignment",
        [] {
-         return Check(Parse<wm::V1NetworkInterface>(
+         return Check(Read<wm::V1NetworkInterface>(
              R"({"assignments":[{"mode":"PRIMARY"},{"mode":"primary"}],"ipFamilies":["IPv4","v6","x"]})"));
        },
        "[[mode:606],ipFamilies.1:606]"},
@@ -82,13 +80,13 @@ TEST(AnswerRecords, NetworkInterfacesAndClaims) {
       {"condition with an unset time passes", [] { return Check(wm::V1Condition{}); }, ""},
       {"second condition's bad status keeps its own name",
        [] {
-         return Check(Parse<wm::V1AllocationStatus>(
+         return Check(Read<wm::V1AllocationStatus>(
              R"({"conditions":[{"status":"CONDITION_STATUS_TRUE"},{"status":"TRUE"}]})"));
        },
        "[[status:606]]"},
       {"failures deep in a claim template come up unchanged",
        [] {
-         return Check(Parse<wm::V1Assignment>(
+         return Check(Read<wm::V1Assignment>(
              R"({"allocationClaimTemplate":{"spec":{"allocation":{"template":{"spec":{"ipFamily":"v4"}}},)"
              R"("reclaimPolicy":{"action":"KEEP"}}},"mode":"FORWARD"})"));
        },
@@ -109,37 +107,36 @@ TEST(AnswerRecords, MetricsLogsAndLocations) {
        [] { return Rewrite<wm::PrometheusMetrics>(R"({"status":"success"})"); },
        R"({"status":"success","warnings":null})"},
       {"metrics status in lower case fails",
-       [] { return Check(Parse<wm::PrometheusMetrics>(R"({"status":"success"})")); }, "[status:606]"},
-      {"metrics status SUCCESS",
-       [] { return Check(Parse<wm::PrometheusMetrics>(R"({"status":"SUCCESS"})")); }, ""},
+       [] { return Check(Read<wm::PrometheusMetrics>(R"({"status":"success"})")); }, "[status:606]"},
+      {"metrics status SUCCESS", [] { return Check(Read<wm::PrometheusMetrics>(R"({"status":"SUCCESS"})")); },
+       ""},
       {"matrix and vector without series",
        [] { return Rewrite<wm::MetricsData>(R"({"matrix":{},"vector":{"results":[]}})"); },
        R"({"matrix":{"results":null},"vector":{"results":[]}})"},
       {"samples keep their texts",
        [] {
-         return Rewrite<wm::DataMatrix>(
-             R"({"results":[{"metric":{"pod":"a","__name__":"up"},)"
-             R"("values":[{"unixTime":"0017.50","value":"1e3"}]}]})");
+         return Rewrite<wm::DataMatrix>(R"({"results":[{"metric":{"pod":"a","__name__":"up"},)"
+                                        R"("values":[{"unixTime":"0017.50","value":"1e3"}]}]})");
        },
        R"({"results":[{"metric":{"__name__":"up","pod":"a"},"values":[{"unixTime":"0017.50","value":"1e3"}]}]})"},
       {"location on the zero meridian",
-       [] { return Json(wm::Workloadv1Location{.City = "Accra", .Latitude = 5.6, .Longitude = 0}); },
+       [] { return Write(wm::Workloadv1Location{.City = "Accra", .Latitude = 5.6, .Longitude = 0}); },
        R"({"city":"Accra","latitude":5.6})"},
-      {"location page without page info", [] { return Json(wm::V1GetLocationsResponse{}); },
+      {"location page without page info", [] { return Write(wm::V1GetLocationsResponse{}); },
        R"({"results":null})"},
       {"log chunk as padded base64",
        [] {
-         return Json(wm::V1LogChunk{.Bytes = {'h', 'i', '\n', 0xff}});
+         return Write(wm::V1LogChunk{.Bytes = {'h', 'i', '\n', 0xff}});
        },
        R"({"bytes":"aGkK/w=="})"},
       {"log chunk read back to its bytes",
        [] {
-         return Parse<wm::V1LogChunk>(R"({"bytes":"aGkK/w=="})").Bytes == oa::Bytes{'h', 'i', '\n', 0xff}
+         return Read<wm::V1LogChunk>(R"({"bytes":"aGkK/w=="})").Bytes == oa::Bytes{'h', 'i', '\n', 0xff}
                     ? "same"
                     : "other";
        },
        "same"},
-      {"log chunk of zero bytes", [] { return Json(wm::V1LogChunk{}); }, "{}"},
+      {"log chunk of zero bytes", [] { return Write(wm::V1LogChunk{}); }, "{}"},
       {"log chunk given as null", [] { return Rewrite<wm::V1LogChunk>(R"({"bytes":null})"); }, "{}"},
       {"log chunk that is not base64 fails the read",
        [] { return ReadFailure<wm::V1LogChunk>(R"({"bytes":"a*=="})").substr(0, 15); }, "json: at bytes:"},
@@ -149,7 +146,7 @@ TEST(AnswerRecords, MetricsLogsAndLocations) {
 
 TEST(AnswerRecords, Instances) {
   const Case cases[] = {
-      {"instance with nothing set", [] { return Json(wm::Workloadv1Instance{}); },
+      {"instance with nothing set", [] { return Write(wm::Workloadv1Instance{}); },
        R"({"containerStatuses":null,"createdAt":"0001-01-01T00:00:00.000Z",)"
        R"("deletedAt":"0001-01-01T00:00:00.000Z","initContainerStatuses":null,"networkInterfaces":null,)"
        R"("scheduledAt":"0001-01-01T00:00:00.000Z","startedAt":"0001-01-01T00:00:00.000Z",)"
@@ -161,10 +158,10 @@ TEST(AnswerRecords, Instances) {
        R"({"results":null})"},
       {"instance without timestamps is valid", [] { return Check(wm::Workloadv1Instance{}); }, ""},
       {"zero counts and false flags are not written",
-       [] { return Json(wm::V1ContainerStatus{.Ready = false, .RestartCount = 0}); },
+       [] { return Write(wm::V1ContainerStatus{.Ready = false, .RestartCount = 0}); },
        R"({"finishedAt":"0001-01-01T00:00:00.000Z","startedAt":"0001-01-01T00:00:00.000Z"})"},
       {"terminated state",
-       [] { return Json(wm::ContainerStatusTerminated{.ExitCode = 0, .Reason = "Done"}); },
+       [] { return Write(wm::ContainerStatusTerminated{.ExitCode = 0, .Reason = "Done"}); },
        R"({"finishedAt":"0001-01-01T00:00:00.000Z","reason":"Done","startedAt":"0001-01-01T00:00:00.000Z"})"},
       {"unspecified instance phase",
        [] {
@@ -188,13 +185,13 @@ TEST(AnswerRecords, Instances) {
        ""},
       {"the first of two failing instances ends the check",
        [] {
-         return Check(Parse<wm::V1GetWorkloadInstancesResponse>(
+         return Check(Read<wm::V1GetWorkloadInstancesResponse>(
              R"({"results":[{"phase":"up"},{"phase":"down","createdAt":"2024-01-01T00:00:00Z"}]})"));
        },
        "[[phase:606]]"},
       {"failures of one instance in field order",
        [] {
-         auto instance = Parse<wm::Workloadv1Instance>(
+         auto instance = Read<wm::Workloadv1Instance>(
              R"({"containerStatuses":[{"phase":"x"}],"containers":{"c":{}},"phase":"x",)"
              R"("virtualMachineStatuses":[null,{"phase":"y"}]})");
          instance.CreatedAt = oa::DateTime::FromCivil(10000, 1, 1, 0, 0, 0);
@@ -215,11 +212,11 @@ wm::V1Image WithImageStatus(const char* status) { return {.Status = wm::V1ImageS
 
 TEST(AnswerRecords, Images) {
   const Case cases[] = {
-      {"image with nothing set", [] { return Json(wm::V1Image{}); },
+      {"image with nothing set", [] { return Write(wm::V1Image{}); },
        R"({"capabilities":null,"conditions":null,"licenses":null})"},
       {"deprecation with one date",
        [] {
-         return Json(
+         return Write(
              wm::V1ImageDeprecation{.DeprecationDate = oa::DateTime::FromCivil(2025, 1, 31, 0, 0, 0)});
        },
        R"({"deletionDate":"0001-01-01T00:00:00.000Z","deprecationDate":"2025-01-31T00:00:00.000Z",)"
@@ -235,19 +232,19 @@ TEST(AnswerRecords, Images) {
        [] { return ReadFailure<wm::V1GetImagesResponse>(R"({"results":[{"imageSize":12}]})"); },
        "json: at results[0].imageSize: want a string, got a number"},
       {"present empty conditions under the request mark",
-       [] { return CheckRequest(Parse<wm::V1Image>(R"({"conditions":[]})")); }, "[conditions:619]"},
+       [] { return CheckRequest(Read<wm::V1Image>(R"({"conditions":[]})")); }, "[conditions:619]"},
       {"null conditions under the request mark",
-       [] { return CheckRequest(Parse<wm::V1Image>(R"({"conditions":null})")); }, ""},
+       [] { return CheckRequest(Read<wm::V1Image>(R"({"conditions":null})")); }, ""},
       {"every read-only field under the request mark, in key order",
        [] {
-         return CheckRequest(Parse<wm::V1Image>(
+         return CheckRequest(Read<wm::V1Image>(
              R"({"conditions":[{}],"id":"i","imageSize":"1","metadata":{"createdAt":"2024-01-01T00:00:00Z"},)"
              R"("stackId":"s","volumeSize":"2"})"));
        },
        "[conditions:619,id:619,imageSize:619,[createdAt:619],stackId:619,volumeSize:619]"},
       {"every read-only field without the request mark",
        [] {
-         return CheckPlain(Parse<wm::V1CreateImageRequest>(
+         return CheckPlain(Read<wm::V1CreateImageRequest>(
              R"({"image":{"conditions":[{}],"id":"i","imageSize":"1","stackId":"s","volumeSize":"2"}})"));
        },
        ""},
@@ -263,7 +260,7 @@ TEST(AnswerRecords, Images) {
        [] { return Check(wm::V1CreateImageRequest{.InstanceVolumeSource = {{.InstanceName = "\n"}}}); }, ""},
       {"the first and third invalid images of a page: only the first",
        [] {
-         return Check(Parse<wm::V1GetImagesResponse>(
+         return Check(Read<wm::V1GetImagesResponse>(
              R"({"results":[{"status":"a"},{"status":"READY"},{"status":"b"}]})"));
        },
        "[[status:606]]"},
