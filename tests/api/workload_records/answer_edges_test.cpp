@@ -13,20 +13,10 @@
 #include "api/workload/workload_models/v1_network_interface.h"
 #include "tests/api/workload_records/support.h"
 
+namespace workload_records {
 namespace {
 
 namespace wm = workload_models;
-namespace oa = sdk::openapi;
-using workload_records::Case;
-using workload_records::Check;
-using workload_records::CheckPlain;
-using workload_records::CheckRequest;
-using workload_records::Items;
-using workload_records::Read;
-using workload_records::ReadFailure;
-using workload_records::Rewrite;
-using workload_records::RunCases;
-using workload_records::Write;
 
 wm::V1NetworkInterface WithFamily(const char* family) {
   return {.IPFamilies = Items<wm::V1IPFamily>({wm::V1IPFamily(family)})};
@@ -278,3 +268,4 @@ TEST(AnswerRecords, Images) {
 }
 
 }  // namespace
+}  // namespace workload_records

@@ -105,12 +105,11 @@
 #include "tests/api/workload_records/support.h"
 #include "tests/support/record_samples/record_samples.h"
 
+namespace workload_records {
 namespace {
 
 namespace wm = workload_models;
-namespace oa = sdk::openapi;
 using record_samples::Sample;
-using workload_records::Shape;
 
 template <class T>
 class RecordRoundTrip : public ::testing::Test {};
@@ -209,3 +208,4 @@ TEST(RecordSecrets, EverySecretHolderIsFound) {
 }
 
 }  // namespace
+}  // namespace workload_records

@@ -15,20 +15,10 @@
 #include "api/workload/workload_models/v1_wrapped_image_pull_credentials.h"
 #include "tests/api/workload_records/support.h"
 
+namespace workload_records {
 namespace {
 
 namespace wm = workload_models;
-namespace oa = sdk::openapi;
-using workload_records::Case;
-using workload_records::Check;
-using workload_records::CheckPlain;
-using workload_records::CheckRequest;
-using workload_records::Items;
-using workload_records::Read;
-using workload_records::ReadFailure;
-using workload_records::Rewrite;
-using workload_records::RunCases;
-using workload_records::Write;
 
 wm::V1Workload WithStatus(const char* status) { return {.Status = wm::V1WorkloadStatus(status)}; }
 
@@ -290,3 +280,4 @@ TEST(WorkloadRecords, ValidationNamesEachFailureWhereItArises) {
 }
 
 }  // namespace
+}  // namespace workload_records
