@@ -1,5 +1,5 @@
-// The shape of list answers: the paging record and the items of one page, in the API's order. Each API's pages
-// are distinct types named by their record names and built on that API's own paging record.
+// The shape of list answers: the paging record and the items of one page, in the API's order. Each API's
+// pages are distinct types named by their record names and built on that API's own paging record.
 #pragma once
 
 #include <optional>

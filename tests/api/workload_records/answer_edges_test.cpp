@@ -108,7 +108,8 @@ TEST(AnswerRecords, MetricsLogsAndLocations) {
          return Rewrite<wm::DataMatrix>(R"({"results":[{"metric":{"pod":"a","__name__":"up"},)"
                                         R"("values":[{"unixTime":"0017.50","value":"1e3"}]}]})");
        },
-       R"({"results":[{"metric":{"__name__":"up","pod":"a"},"values":[{"unixTime":"0017.50","value":"1e3"}]}]})"},
+       R"({"results":[{"metric":{"__name__":"up","pod":"a"},)"
+       R"("values":[{"unixTime":"0017.50","value":"1e3"}]}]})"},
       {"location on the zero meridian",
        [] { return Write(wm::Workloadv1Location{.City = "Accra", .Latitude = 5.6, .Longitude = 0}); },
        R"({"city":"Accra","latitude":5.6})"},
