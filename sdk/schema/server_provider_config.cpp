@@ -37,13 +37,11 @@ grpc::Status ProviderServer::PrepareProviderConfig(Ctx*, const tfplugin5::Prepar
 
 grpc::Status ProviderServer::Configure(Ctx* call, const tfplugin5::Configure::Request* request,
                                        tfplugin5::Configure::Response* response) {
+  ConfigureResult result;
   auto settings = Settings(request->config(), provider_type_, provider_.schema);
   if (!settings) {
-    AddDiagnostics({FromError(settings.error())}, response->mutable_diagnostics());
-    return grpc::Status::OK;
-  }
-  ConfigureResult result;
-  if (provider_.configure) {
+    result.diagnostics.push_back(FromError(settings.error()));
+  } else if (provider_.configure) {
     ResourceData data(provider_.schema, *settings);
     result = provider_.configure(CallContext(call), data, request->terraform_version());
   }

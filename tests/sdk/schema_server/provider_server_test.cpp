@@ -105,6 +105,18 @@ TEST(ProviderServer, ConfigureHandsSettingsAndVersionToTheHookAndKeepsOnlySucces
   EXPECT_EQ(failed.diagnostics(0).severity(), tfplugin5::Diagnostic::ERROR);
   EXPECT_EQ(failed.diagnostics(0).summary(), "cannot reach the platform");
   EXPECT_EQ(server.CurrentMeta(), nullptr);
+
+  // A configuration that cannot be read fails the same way.
+  configure("{}", "1.9.5");
+  ASSERT_NE(server.CurrentMeta(), nullptr);
+  tfplugin5::Configure::Request bad;
+  bad.mutable_config()->set_msgpack(std::string("\x81\xa5token\xc3", 8));
+  tfplugin5::Configure::Response resp;
+  ASSERT_TRUE(server.Configure(nullptr, &bad, &resp).ok());
+  ASSERT_EQ(resp.diagnostics_size(), 1);
+  EXPECT_EQ(resp.diagnostics(0).summary(), "invalid provider configuration: token: a string is required, got bool");
+  EXPECT_EQ(Steps(resp.diagnostics(0).attribute()), ".token");
+  EXPECT_EQ(server.CurrentMeta(), nullptr);
 }
 
 TEST(ProviderServer, BadInputIsOneErrorDiagnosticNamingTheAttribute) {
