@@ -121,12 +121,14 @@ class Validator {
   void Primitive(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key) {
     if (s.type == ValueType::Int) {
       const cty::Number& n = v.AsNumber();
+      // A sensitive value is not repeated in the message.
+      std::string got = s.sensitive ? "" : ", got " + n.ToString();
       if (!n.IsInteger()) {
-        Error(path, fmt::format("\"{}\": a whole number is required, got {}", key, n.ToString()));
+        Error(path, fmt::format("\"{}\": a whole number is required{}", key, got));
         return;
       }
       if (!n.ToInt64()) {
-        Error(path, fmt::format("\"{}\": {} is out of range for an integer", key, n.ToString()));
+        Error(path, fmt::format("\"{}\": the number is out of range for an integer{}", key, got));
         return;
       }
     }

@@ -78,7 +78,7 @@ TEST(Validate, RefusesEachKindOfViolationNamingTheAttribute) {
        {{"\"aliases\": attribute supports 1 item minimum, but config has only 0 declared", root.Attribute("aliases")}}},
       {"not a whole number", R"({"size":1.5})", {{"\"size\": a whole number is required, got 1.5", root.Attribute("size")}}},
       {"out of range for an int", R"({"size":1e30})",
-       {{"\"size\": 1000000000000000000000000000000 is out of range for an integer", root.Attribute("size")}}},
+       {{"\"size\": the number is out of range for an integer, got 1000000000000000000000000000000", root.Attribute("size")}}},
       {"integer element", R"({"ports":[80,8.5]})",
        {{"\"ports.1\": a whole number is required, got 8.5", root.Attribute("ports").Index(1)}}},
       {"element validator", R"({"ports":[80,70000]})",
@@ -101,6 +101,14 @@ TEST(Validate, RefusesEachKindOfViolationNamingTheAttribute) {
     SCOPED_TRACE(c.name);
     ExpectDiagnostics(Config(c.json), c.want);
   }
+}
+
+TEST(Validate, SensitiveNumbersAreNotRepeated) {
+  SchemaMap schema = {{"pin", Schema::Int().Optional().Sensitive()}};
+  sdk::cty::Type t = ImpliedType(ToCoreBlock(schema, BlockKind::Provider));
+  Diagnostics d = ValidateConfig(schema, *sdk::cty::DecodeJson(R"({"pin":12.5})", t));
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].summary, "\"pin\": a whole number is required");
 }
 
 TEST(Validate, SkipsUnknownValues) {

@@ -142,7 +142,7 @@ TEST(ProviderServer, BadInputIsOneErrorDiagnosticNamingTheAttribute) {
       {"extra attribute", "demo_note", Msgpack(Bytes("83 a2 69 64 c0 a4 74 65 78 74 c0 a1 78 c0")),
        "invalid configuration: unsupported attribute \"x\"", ""},
       {"out of range for an int", "demo_widget", Encode(ObjectVal(widget, huge), widget),
-       "\"size\": 1000000000000000000000000000000 is out of range for an integer", ".size"},
+       "\"size\": the number is out of range for an integer, got 1000000000000000000000000000000", ".size"},
       {"unknown resource type", "demo_nothing", Msgpack(Bytes("c0")), "unknown resource type \"demo_nothing\"", ""},
   };
   for (const auto& c : cases) {
