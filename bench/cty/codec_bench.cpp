@@ -88,6 +88,21 @@ void BM_CtyDecodeEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_CtyDecodeEncode);
 
+void BM_CtyDecode(benchmark::State& state) {
+  const auto& f = Data();
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeMsgpack(f.bytes, f.type));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CtyDecode);
+
+void BM_CtyEncode(benchmark::State& state) {
+  const auto& f = Data();
+  Value v = *DecodeMsgpack(f.bytes, f.type);
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeMsgpack(v, f.type));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CtyEncode);
+
 void BM_MsgpackCxxUnpackPack(benchmark::State& state) {
   const auto& f = Data();
   for (auto _ : state) {

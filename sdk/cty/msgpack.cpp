@@ -155,6 +155,7 @@ class Decoder {
     if (o.type != msgpack::type::MAP) return Wrong(o, "a " + t.FriendlyName());
     ValueMap entries;
     const auto& m = o.via.map;
+    entries.reserve(m.size);
     for (uint32_t i = 0; i < m.size; ++i) {
       const auto& kv = m.ptr[i];
       if (kv.key.type != msgpack::type::STR) return Wrong(kv.key, "a string map key");
@@ -162,7 +163,7 @@ class Decoder {
       StepGuard g(steps_, KeyStep(key));
       auto v = Decode(kv.val, t.ElementType());
       if (!v) return v;
-      entries.emplace_hint(entries.end(), key, *std::move(v));
+      entries.emplace_hint(entries.end(), std::string(key), *std::move(v));
     }
     if (entries.size() != m.size) return std::unexpected(AtPath(steps_, "duplicate map key"));
     return MapVal(t.ElementType(), std::move(entries));
@@ -173,6 +174,7 @@ class Decoder {
     const auto& attrs = t.Attributes();
     const auto& m = o.via.map;
     ValueMap values;
+    values.reserve(attrs.size());
     // The host writes attributes sorted, so the next attribute in order is tried before a search.
     auto next = attrs.begin();
     for (uint32_t i = 0; i < m.size; ++i) {

@@ -42,6 +42,53 @@ const T& Empty() {
 
 Value::Value() : node_(NullDynamicNode()) {}
 
+// ---- ValueMap ----
+
+ValueMap::ValueMap(std::initializer_list<value_type> entries) {
+  entries_.reserve(entries.size());
+  for (const auto& e : entries) try_emplace(e.first, e.second);
+}
+
+ValueMap::iterator ValueMap::LowerBound(std::string_view key) {
+  return std::lower_bound(entries_.begin(), entries_.end(), key,
+                          [](const value_type& e, std::string_view k) { return e.first < k; });
+}
+
+ValueMap::iterator ValueMap::find(std::string_view key) {
+  auto it = LowerBound(key);
+  return it != entries_.end() && it->first == key ? it : entries_.end();
+}
+
+ValueMap::const_iterator ValueMap::find(std::string_view key) const { return const_cast<ValueMap*>(this)->find(key); }
+
+const Value& ValueMap::at(std::string_view key) const {
+  static const Value null;
+  auto it = find(key);
+  return it == end() ? null : it->second;
+}
+
+std::pair<ValueMap::iterator, bool> ValueMap::try_emplace(std::string key, Value value) {
+  auto it = LowerBound(key);
+  if (it != entries_.end() && it->first == key) return {it, false};
+  return {entries_.emplace(it, std::move(key), std::move(value)), true};
+}
+
+ValueMap::iterator ValueMap::emplace_hint(const_iterator, std::string key, Value value) {
+  if (entries_.empty() || entries_.back().first < key) {
+    entries_.emplace_back(std::move(key), std::move(value));
+    return entries_.end() - 1;
+  }
+  return try_emplace(std::move(key), std::move(value)).first;
+}
+
+Value& ValueMap::operator[](std::string_view key) {
+  auto it = LowerBound(key);
+  if (it == entries_.end() || it->first != key) it = entries_.emplace(it, std::string(key), Value());
+  return it->second;
+}
+
+bool operator==(const ValueMap& a, const ValueMap& b) { return a.entries_ == b.entries_; }
+
 const Type& Value::type() const { return node_->type; }
 bool Value::IsNull() const { return std::holds_alternative<std::monostate>(node_->content); }
 bool Value::IsUnknown() const { return std::holds_alternative<Unknown>(node_->content); }
