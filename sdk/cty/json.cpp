@@ -33,12 +33,18 @@ struct Node {
 
 const char* Describe(const Node& n) {
   switch (n.kind) {
-    case Node::Kind::Null: return "null";
-    case Node::Kind::Bool: return "bool";
-    case Node::Kind::Number: return "number";
-    case Node::Kind::String: return "string";
-    case Node::Kind::Array: return "array";
-    case Node::Kind::Object: return "object";
+    case Node::Kind::Null:
+      return "null";
+    case Node::Kind::Bool:
+      return "bool";
+    case Node::Kind::Number:
+      return "number";
+    case Node::Kind::String:
+      return "string";
+    case Node::Kind::Array:
+      return "array";
+    case Node::Kind::Object:
+      return "object";
   }
   return "value";
 }
@@ -137,10 +143,18 @@ Result<Node> Parse(std::string_view json) {
 // Writes a Node back as JSON text (used to hand a dynamic value's type to the type parser).
 void Write(const Node& n, std::string& out) {
   switch (n.kind) {
-    case Node::Kind::Null: out += "null"; return;
-    case Node::Kind::Bool: out += n.boolean ? "true" : "false"; return;
-    case Node::Kind::Number: out += n.text; return;
-    case Node::Kind::String: out += Quote(n.text); return;
+    case Node::Kind::Null:
+      out += "null";
+      return;
+    case Node::Kind::Bool:
+      out += n.boolean ? "true" : "false";
+      return;
+    case Node::Kind::Number:
+      out += n.text;
+      return;
+    case Node::Kind::String:
+      out += Quote(n.text);
+      return;
     case Node::Kind::Array:
       out += '[';
       for (size_t i = 0; i < n.items.size(); ++i) {
@@ -168,7 +182,8 @@ class Decoder {
   Result<Value> Decode(const Node& n, const Type& t) {
     if (n.kind == Node::Kind::Null) return NullVal(t);
     switch (t.kind()) {
-      case Kind::Dynamic: return DecodeDynamic(n);
+      case Kind::Dynamic:
+        return DecodeDynamic(n);
       case Kind::String:
         if (n.kind == Node::Kind::String) return StringVal(n.text);
         if (n.kind == Node::Kind::Bool) return StringVal(n.boolean ? "true" : "false");
@@ -183,13 +198,17 @@ class Decoder {
         return Wrong(n, "a number");
       case Kind::Bool:
         if (n.kind == Node::Kind::Bool) return BoolVal(n.boolean);
-        if (n.kind == Node::Kind::String && (n.text == "true" || n.text == "false")) return BoolVal(n.text == "true");
+        if (n.kind == Node::Kind::String && (n.text == "true" || n.text == "false"))
+          return BoolVal(n.text == "true");
         return Wrong(n, "a bool");
       case Kind::List:
       case Kind::Set:
-      case Kind::Tuple: return DecodeSequence(n, t);
-      case Kind::Map: return DecodeMap(n, t);
-      case Kind::Object: return DecodeObject(n, t);
+      case Kind::Tuple:
+        return DecodeSequence(n, t);
+      case Kind::Map:
+        return DecodeMap(n, t);
+      case Kind::Object:
+        return DecodeObject(n, t);
     }
     return Wrong(n, "a value");
   }
@@ -208,11 +227,12 @@ class Decoder {
   }
 
   Result<Value> DecodeSequence(const Node& n, const Type& t) {
-    if (n.kind != Node::Kind::Array) return Wrong(n, t.kind() == Kind::Tuple ? "a tuple" : "a " + t.FriendlyName());
+    if (n.kind != Node::Kind::Array)
+      return Wrong(n, t.kind() == Kind::Tuple ? "a tuple" : "a " + t.FriendlyName());
     const auto& tuple_types = t.TupleElements();
     if (t.kind() == Kind::Tuple && n.items.size() != tuple_types.size()) {
-      return std::unexpected(AtPath(
-          steps_, fmt::format("a tuple of {} elements is required, got {}", tuple_types.size(), n.items.size())));
+      return std::unexpected(AtPath(steps_, fmt::format("a tuple of {} elements is required, got {}",
+                                                        tuple_types.size(), n.items.size())));
     }
     std::vector<Value> elems;
     elems.reserve(n.items.size());
@@ -238,7 +258,8 @@ class Decoder {
       StepGuard g(steps_, KeyStep(k));
       auto v = Decode(member, t.ElementType());
       if (!v) return v;
-      if (!entries.try_emplace(k, *std::move(v)).second) return std::unexpected(AtPath(steps_, "duplicate map key"));
+      if (!entries.try_emplace(k, *std::move(v)).second)
+        return std::unexpected(AtPath(steps_, "duplicate map key"));
     }
     return MapVal(t.ElementType(), std::move(entries));
   }
@@ -249,7 +270,8 @@ class Decoder {
     ValueMap values;
     for (const auto& [name, member] : n.members) {
       auto at = attrs.find(name);
-      if (at == attrs.end()) return std::unexpected(AtPath(steps_, fmt::format("unsupported attribute \"{}\"", name)));
+      if (at == attrs.end())
+        return std::unexpected(AtPath(steps_, fmt::format("unsupported attribute \"{}\"", name)));
       StepGuard g(steps_, AttributeStep(name));
       auto v = Decode(member, at->second);
       if (!v) return v;
@@ -268,9 +290,13 @@ class Decoder {
     const Node* type = nullptr;
     if (n.kind == Node::Kind::Object) {
       for (const auto& [k, member] : n.members) {
-        if (k == "value") value = &member;
-        else if (k == "type") type = &member;
-        else return std::unexpected(AtPath(steps_, fmt::format("unsupported attribute \"{}\" in a dynamic value", k)));
+        if (k == "value")
+          value = &member;
+        else if (k == "type")
+          type = &member;
+        else
+          return std::unexpected(
+              AtPath(steps_, fmt::format("unsupported attribute \"{}\" in a dynamic value", k)));
       }
     }
     if (value == nullptr || type == nullptr) return Wrong(n, "a dynamic value ({\"value\":…,\"type\":…})");
@@ -290,7 +316,9 @@ class JsonWriter {
     out_ += "null";
     return {};
   }
-  Status Unknown(const Refinements&, const Type&) { return Fail("an unknown value cannot be written as JSON"); }
+  Status Unknown(const Refinements&, const Type&) {
+    return Fail("an unknown value cannot be written as JSON");
+  }
   Status String(std::string_view s) {
     out_ += Quote(s);
     return {};

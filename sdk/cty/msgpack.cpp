@@ -38,17 +38,26 @@ enum RefinementKey : uint64_t {
 
 const char* Describe(const msgpack::object& o) {
   switch (o.type) {
-    case msgpack::type::NIL: return "null";
-    case msgpack::type::BOOLEAN: return "bool";
+    case msgpack::type::NIL:
+      return "null";
+    case msgpack::type::BOOLEAN:
+      return "bool";
     case msgpack::type::POSITIVE_INTEGER:
-    case msgpack::type::NEGATIVE_INTEGER: return "integer";
+    case msgpack::type::NEGATIVE_INTEGER:
+      return "integer";
     case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: return "float";
-    case msgpack::type::STR: return "string";
-    case msgpack::type::BIN: return "binary";
-    case msgpack::type::ARRAY: return "array";
-    case msgpack::type::MAP: return "map";
-    case msgpack::type::EXT: return "extension";
+    case msgpack::type::FLOAT64:
+      return "float";
+    case msgpack::type::STR:
+      return "string";
+    case msgpack::type::BIN:
+      return "binary";
+    case msgpack::type::ARRAY:
+      return "array";
+    case msgpack::type::MAP:
+      return "map";
+    case msgpack::type::EXT:
+      return "extension";
   }
   return "unknown msgpack type";
 }
@@ -76,16 +85,20 @@ std::string_view StrOf(const msgpack::object& o) {
 
 Result<Number> DecodeNumber(const msgpack::object& o) {
   switch (o.type) {
-    case msgpack::type::POSITIVE_INTEGER: return Number::FromUint(o.via.u64);
-    case msgpack::type::NEGATIVE_INTEGER: return Number::FromInt(o.via.i64);
+    case msgpack::type::POSITIVE_INTEGER:
+      return Number::FromUint(o.via.u64);
+    case msgpack::type::NEGATIVE_INTEGER:
+      return Number::FromInt(o.via.i64);
     case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: return Number::FromDouble(o.via.f64);
+    case msgpack::type::FLOAT64:
+      return Number::FromDouble(o.via.f64);
     case msgpack::type::STR: {
       auto n = Number::Parse(StrOf(o));
       if (!n) return Fail("a number is required: " + n.error().message());
       return n;
     }
-    default: return Fail(fmt::format("a number is required, got {}", Describe(o)));
+    default:
+      return Fail(fmt::format("a number is required, got {}", Describe(o)));
   }
 }
 
@@ -97,7 +110,8 @@ class Decoder {
     if (o.type == msgpack::type::NIL) return NullVal(t);
     if (o.type == msgpack::type::EXT) return DecodeUnknown(o, t);
     switch (t.kind()) {
-      case Kind::Dynamic: return DecodeDynamic(o);
+      case Kind::Dynamic:
+        return DecodeDynamic(o);
       case Kind::String:
         if (o.type != msgpack::type::STR && o.type != msgpack::type::BIN) return Wrong(o, "a string");
         return StringVal(std::string(StrOf(o)));
@@ -111,9 +125,12 @@ class Decoder {
         return BoolVal(o.via.boolean);
       case Kind::List:
       case Kind::Set:
-      case Kind::Tuple: return DecodeSequence(o, t);
-      case Kind::Map: return DecodeMap(o, t);
-      case Kind::Object: return DecodeObject(o, t);
+      case Kind::Tuple:
+        return DecodeSequence(o, t);
+      case Kind::Map:
+        return DecodeMap(o, t);
+      case Kind::Object:
+        return DecodeObject(o, t);
     }
     return Wrong(o, "a value");
   }
@@ -126,12 +143,13 @@ class Decoder {
   }
 
   Result<Value> DecodeSequence(const msgpack::object& o, const Type& t) {
-    if (o.type != msgpack::type::ARRAY) return Wrong(o, t.kind() == Kind::Tuple ? "a tuple" : "a " + t.FriendlyName());
+    if (o.type != msgpack::type::ARRAY)
+      return Wrong(o, t.kind() == Kind::Tuple ? "a tuple" : "a " + t.FriendlyName());
     const auto& arr = o.via.array;
     const auto& tuple_types = t.TupleElements();
     if (t.kind() == Kind::Tuple && arr.size != tuple_types.size()) {
-      return std::unexpected(
-          AtPath(steps_, fmt::format("a tuple of {} elements is required, got {}", tuple_types.size(), arr.size)));
+      return std::unexpected(AtPath(
+          steps_, fmt::format("a tuple of {} elements is required, got {}", tuple_types.size(), arr.size)));
     }
     std::vector<Value> elems;
     elems.reserve(arr.size);
@@ -221,19 +239,25 @@ class Decoder {
     // Payloads of zero or one byte carry nothing, whatever the extension type.
     if (ext.size <= 1) return UnknownVal(t);
     if (ext.type() != kRefinedUnknownExt) {
-      return std::unexpected(AtPath(steps_, fmt::format("unsupported msgpack extension type {}", ext.type())));
+      return std::unexpected(
+          AtPath(steps_, fmt::format("unsupported msgpack extension type {}", ext.type())));
     }
-    if (ext.size > kMaxRefinementBytes) return std::unexpected(AtPath(steps_, "unknown value refinements too long"));
+    if (ext.size > kMaxRefinementBytes)
+      return std::unexpected(AtPath(steps_, "unknown value refinements too long"));
     if (t.kind() == Kind::Dynamic) return UnknownVal(t);
     auto payload = Unpack({ext.data(), ext.size});
-    if (!payload) return std::unexpected(AtPath(steps_, "invalid unknown value refinements: " + payload.error().message()));
+    if (!payload)
+      return std::unexpected(
+          AtPath(steps_, "invalid unknown value refinements: " + payload.error().message()));
     auto r = DecodeRefinements(payload->get(), t);
-    if (!r) return std::unexpected(AtPath(steps_, "invalid unknown value refinements: " + r.error().message()));
+    if (!r)
+      return std::unexpected(AtPath(steps_, "invalid unknown value refinements: " + r.error().message()));
     return UnknownVal(t, *std::move(r));
   }
 
   static Result<Refinements::Bound> DecodeBound(const msgpack::object& o) {
-    if (o.type != msgpack::type::ARRAY || o.via.array.size != 2 || o.via.array.ptr[1].type != msgpack::type::BOOLEAN) {
+    if (o.type != msgpack::type::ARRAY || o.via.array.size != 2 ||
+        o.via.array.ptr[1].type != msgpack::type::BOOLEAN) {
       return Fail("a number bound must be [number, inclusive]");
     }
     auto n = DecodeNumber(o.via.array.ptr[0]);
@@ -242,7 +266,8 @@ class Decoder {
   }
 
   static Result<int64_t> DecodeLength(const msgpack::object& o) {
-    if (o.type != msgpack::type::POSITIVE_INTEGER || o.via.u64 > uint64_t(std::numeric_limits<int64_t>::max())) {
+    if (o.type != msgpack::type::POSITIVE_INTEGER ||
+        o.via.u64 > uint64_t(std::numeric_limits<int64_t>::max())) {
       return Fail("a length bound must be a non-negative integer");
     }
     return static_cast<int64_t>(o.via.u64);
@@ -281,7 +306,8 @@ class Decoder {
           (kv.key.via.u64 == kLengthLower ? r.length_lower : r.length_upper) = *n;
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
     return r;
@@ -311,7 +337,8 @@ void PackUnknown(Packer& p, const Refinements& r, const Type& t) {
   msgpack::sbuffer payload;
   Packer pp(payload);
   uint32_t count = 0;
-  bool is_string = t.kind() == Kind::String, is_number = t.kind() == Kind::Number, collection = t.IsCollection();
+  bool is_string = t.kind() == Kind::String, is_number = t.kind() == Kind::Number,
+       collection = t.IsCollection();
   count += r.not_null;
   count += is_string && r.string_prefix.has_value();
   count += is_number && r.number_lower.has_value();

@@ -1,8 +1,8 @@
 #include "sdk/cty/value.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <ostream>
+#include <unordered_map>
 #include <variant>
 
 #include "sdk/cty/quote.h"
@@ -59,7 +59,9 @@ ValueMap::iterator ValueMap::find(std::string_view key) {
   return it != entries_.end() && it->first == key ? it : entries_.end();
 }
 
-ValueMap::const_iterator ValueMap::find(std::string_view key) const { return const_cast<ValueMap*>(this)->find(key); }
+ValueMap::const_iterator ValueMap::find(std::string_view key) const {
+  return const_cast<ValueMap*>(this)->find(key);
+}
 
 const Value& ValueMap::at(std::string_view key) const {
   static const Value null;
@@ -163,7 +165,6 @@ bool operator==(const Value& a, const Value& b) {
 
 // ---- construction ----
 
-
 template <class Content>
 Value Value::Make(Type type, Content&& content) {
   auto n = std::make_shared<Node>();
@@ -191,9 +192,15 @@ static size_t Hash(const Value& v) {
   auto mix = [&h](size_t x) { h ^= x + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
   if (v.IsNull()) return h;
   switch (v.type().kind()) {
-    case Kind::String: mix(std::hash<std::string>()(v.AsString())); break;
-    case Kind::Number: mix(std::hash<std::string>()(v.AsNumber().ToString())); break;
-    case Kind::Bool: mix(v.AsBool()); break;
+    case Kind::String:
+      mix(std::hash<std::string>()(v.AsString()));
+      break;
+    case Kind::Number:
+      mix(std::hash<std::string>()(v.AsNumber().ToString()));
+      break;
+    case Kind::Bool:
+      mix(v.AsBool());
+      break;
     case Kind::Set: {
       size_t sum = 0;
       for (const auto& e : v.Elements()) sum += Hash(e);
@@ -263,8 +270,12 @@ static void Render(const Value& v, std::string& out) {
     case Kind::String:
       out += Quote(v.AsString());
       return;
-    case Kind::Number: out += v.AsNumber().ToString(); return;
-    case Kind::Bool: out += v.AsBool() ? "true" : "false"; return;
+    case Kind::Number:
+      out += v.AsNumber().ToString();
+      return;
+    case Kind::Bool:
+      out += v.AsBool() ? "true" : "false";
+      return;
     case Kind::List:
     case Kind::Set:
     case Kind::Tuple: {
@@ -291,7 +302,9 @@ static void Render(const Value& v, std::string& out) {
       out += '}';
       return;
     }
-    case Kind::Dynamic: out += "null"; return;
+    case Kind::Dynamic:
+      out += "null";
+      return;
   }
 }
 
@@ -301,6 +314,8 @@ std::string Value::ToDebugString() const {
   return out;
 }
 
-void PrintTo(const Value& v, std::ostream* os) { *os << v.ToDebugString() << " (" << v.type().FriendlyName() << ")"; }
+void PrintTo(const Value& v, std::ostream* os) {
+  *os << v.ToDebugString() << " (" << v.type().FriendlyName() << ")";
+}
 
 }  // namespace sdk::cty

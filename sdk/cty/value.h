@@ -1,6 +1,6 @@
-// Values: null, unknown (with optional refinements) or known, each carrying its type. Values are immutable handles;
-// copies share the same content. A value of a dynamic-typed slot carries its concrete type; only a null or unknown
-// whose type is itself undetermined has the dynamic type.
+// Values: null, unknown (with optional refinements) or known, each carrying its type. Values are immutable
+// handles; copies share the same content. A value of a dynamic-typed slot carries its concrete type; only a
+// null or unknown whose type is itself undetermined has the dynamic type.
 #pragma once
 
 #include <cstdint>
@@ -96,8 +96,8 @@ class Value {
   friend Value TupleVal(std::vector<Value>);
 };
 
-// The entries of a map or the attributes of an object: sorted by key, unique keys, kept in one vector (values are
-// built far more often than searched, and one allocation per map beats one per entry).
+// The entries of a map or the attributes of an object: sorted by key, unique keys, kept in one vector (values
+// are built far more often than searched, and one allocation per map beats one per entry).
 class ValueMap {
  public:
   using value_type = std::pair<std::string, Value>;
@@ -123,7 +123,9 @@ class ValueMap {
 
   // Inserts when the key is new; answers where the key's entry is and whether it was inserted.
   std::pair<iterator, bool> try_emplace(std::string key, Value value);
-  std::pair<iterator, bool> emplace(std::string key, Value value) { return try_emplace(std::move(key), std::move(value)); }
+  std::pair<iterator, bool> emplace(std::string key, Value value) {
+    return try_emplace(std::move(key), std::move(value));
+  }
   // As try_emplace, cheap when the key sorts after every present key (decoders meet keys in order).
   iterator emplace_hint(const_iterator hint, std::string key, Value value);
   Value& operator[](std::string_view key);

@@ -1,4 +1,5 @@
-// A heap-held value with value semantics: copying a Box copies what it holds, so schema pieces are never shared.
+// A heap-held value with value semantics: copying a Box copies what it holds, so schema pieces are never
+// shared.
 #pragma once
 
 #include <memory>

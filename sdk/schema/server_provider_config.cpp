@@ -1,5 +1,5 @@
-// PrepareProviderConfig and Configure: the provider settings with their defaults resolved, checked, and handed to
-// the configure hook.
+// PrepareProviderConfig and Configure: the provider settings with their defaults resolved, checked, and
+// handed to the configure hook.
 #include "sdk/schema/defaults.h"
 #include "sdk/schema/proto_convert.h"
 #include "sdk/schema/provider_server.h"
@@ -10,7 +10,8 @@ namespace sdk::schema {
 namespace {
 
 // The settings from the request with their environment and static defaults filled in.
-Result<cty::Value> Settings(const tfplugin5::DynamicValue& config, const cty::Type& type, const SchemaMap& schema) {
+Result<cty::Value> Settings(const tfplugin5::DynamicValue& config, const cty::Type& type,
+                            const SchemaMap& schema) {
   auto value = FromProto(config, type);
   if (!value) return Fail(Error::Wrap("invalid provider configuration", value.error()));
   return ApplyDefaults(schema, *value);
@@ -18,7 +19,8 @@ Result<cty::Value> Settings(const tfplugin5::DynamicValue& config, const cty::Ty
 
 }  // namespace
 
-grpc::Status ProviderServer::PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request* request,
+grpc::Status ProviderServer::PrepareProviderConfig(Ctx*,
+                                                   const tfplugin5::PrepareProviderConfig::Request* request,
                                                    tfplugin5::PrepareProviderConfig::Response* response) {
   auto settings = Settings(request->config(), provider_type_, provider_.schema);
   if (!settings) {

@@ -114,7 +114,8 @@ TEST(ProviderServer, ConfigureHandsSettingsAndVersionToTheHookAndKeepsOnlySucces
   tfplugin5::Configure::Response resp;
   ASSERT_TRUE(server.Configure(nullptr, &bad, &resp).ok());
   ASSERT_EQ(resp.diagnostics_size(), 1);
-  EXPECT_EQ(resp.diagnostics(0).summary(), "invalid provider configuration: token: a string is required, got bool");
+  EXPECT_EQ(resp.diagnostics(0).summary(),
+            "invalid provider configuration: token: a string is required, got bool");
   EXPECT_EQ(Steps(resp.diagnostics(0).attribute()), ".token");
   EXPECT_EQ(server.CurrentMeta(), nullptr);
 }
@@ -134,16 +135,19 @@ TEST(ProviderServer, BadInputIsOneErrorDiagnosticNamingTheAttribute) {
   };
   using testing_hex::Bytes;
   Case cases[] = {
-      {"malformed msgpack", "demo_note", Msgpack(Bytes("82 a2 69")), "invalid configuration: malformed msgpack: insufficient bytes", ""},
+      {"malformed msgpack", "demo_note", Msgpack(Bytes("82 a2 69")),
+       "invalid configuration: malformed msgpack: insufficient bytes", ""},
       {"wrong type", "demo_note", Msgpack(Bytes("82 a2 69 64 c0 a4 74 65 78 74 c3")),
        "invalid configuration: text: a string is required, got bool", ".text"},
       {"missing attribute", "demo_note", Msgpack(Bytes("81 a2 69 64 c0")),
-       "invalid configuration: text: attribute is missing: an object with 2 attributes is required, got 1", ".text"},
+       "invalid configuration: text: attribute is missing: an object with 2 attributes is required, got 1",
+       ".text"},
       {"extra attribute", "demo_note", Msgpack(Bytes("83 a2 69 64 c0 a4 74 65 78 74 c0 a1 78 c0")),
        "invalid configuration: unsupported attribute \"x\"", ""},
       {"out of range for an int", "demo_widget", Encode(ObjectVal(widget, huge), widget),
        "\"size\": the number is out of range for an integer, got 1000000000000000000000000000000", ".size"},
-      {"unknown resource type", "demo_nothing", Msgpack(Bytes("c0")), "unknown resource type \"demo_nothing\"", ""},
+      {"unknown resource type", "demo_nothing", Msgpack(Bytes("c0")),
+       "unknown resource type \"demo_nothing\"", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,9 +168,9 @@ TEST(ProviderServer, ValidationPathsReachTheWire) {
   const Type& widget = server.FindResourceType("demo_widget")->type;
   tfplugin5::ValidateResourceTypeConfig::Request req;
   req.set_type_name("demo_widget");
-  *req.mutable_config() =
-      Encode(FromJson(R"({"name":"w","slug":"s","rule":[{"path":"/"}],"labels":{"a":"b"},"ports":[1,0]})", widget),
-             widget);
+  *req.mutable_config() = Encode(
+      FromJson(R"({"name":"w","slug":"s","rule":[{"path":"/"}],"labels":{"a":"b"},"ports":[1,0]})", widget),
+      widget);
   tfplugin5::ValidateResourceTypeConfig::Response resp;
   ASSERT_TRUE(server.ValidateResourceTypeConfig(nullptr, &req, &resp).ok());
   ASSERT_EQ(resp.diagnostics_size(), 1);
@@ -181,7 +185,8 @@ TEST(ProviderServer, DataSourcesAndLifecycleRpcsAnswerClearErrors) {
   tfplugin5::ValidateDataSourceConfig::Response vresp;
   ASSERT_TRUE(server.ValidateDataSourceConfig(nullptr, &vreq, &vresp).ok());
   ASSERT_EQ(vresp.diagnostics_size(), 1);
-  EXPECT_EQ(vresp.diagnostics(0).summary(), "unknown data source type \"demo_thing\": this provider has no data sources");
+  EXPECT_EQ(vresp.diagnostics(0).summary(),
+            "unknown data source type \"demo_thing\": this provider has no data sources");
 
   tfplugin5::ReadDataSource::Request rreq;
   rreq.set_type_name("demo_thing");
@@ -195,7 +200,8 @@ TEST(ProviderServer, DataSourcesAndLifecycleRpcsAnswerClearErrors) {
   tfplugin5::PlanResourceChange::Response presp;
   ASSERT_TRUE(server.PlanResourceChange(nullptr, &preq, &presp).ok());
   ASSERT_EQ(presp.diagnostics_size(), 1);
-  EXPECT_EQ(presp.diagnostics(0).summary(), "PlanResourceChange of resource type \"demo_widget\" is not implemented yet");
+  EXPECT_EQ(presp.diagnostics(0).summary(),
+            "PlanResourceChange of resource type \"demo_widget\" is not implemented yet");
 }
 
 TEST(ProviderServer, StopCancelsTheContextOfEveryCallInFlight) {
