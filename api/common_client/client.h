@@ -25,9 +25,8 @@ class Client : public Service {
 
  protected:
   template <class Op>
-  sdk::Result<SuccessAnswer<Op>> Call(std::optional<typename Op::Params> params,
-                                      sdk::rest::RequestWriter auth_info,
-                                      const std::vector<ClientOption>& options) const {
+  sdk::Result<SuccessAnswer<Op>> Call(std::optional<typename Op::Params> params, AuthInfoWriter auth_info,
+                                      const ClientOptions& options) const {
     return common_client::Call<Op>(transport_, formats_, std::move(params), std::move(auth_info), options);
   }
 

@@ -24,6 +24,9 @@ using FormatsRef = std::shared_ptr<const sdk::openapi::Formats>;
 // Receives the filled operation record before it is submitted and may change any part of it (the typed reader
 // excepted). Options run in the order given, for that call only.
 using ClientOption = std::function<void(sdk::rest::Operation&)>;
+using ClientOptions = std::vector<ClientOption>;
+// Binds credentials onto the request; absent, the runtime's default authentication applies.
+using AuthInfoWriter = sdk::rest::RequestWriter;
 
 // The process's default registry, not owned.
 FormatsRef DefaultFormats();
@@ -35,9 +38,8 @@ sdk::Error UnexpectedSuccess(std::any answer, const std::string& payload_renderi
 
 template <class Op>
 sdk::Result<SuccessAnswer<Op>> Call(const Transport& transport, const FormatsRef& formats,
-                                    std::optional<typename Op::Params> params,
-                                    sdk::rest::RequestWriter auth_info,
-                                    const std::vector<ClientOption>& options) {
+                                    std::optional<typename Op::Params> params, AuthInfoWriter auth_info,
+                                    const ClientOptions& options) {
   using ReadResult = ReaderResult<Op>;
   // Shared so that the record outlives the call even if an option keeps a copy of the operation record.
   auto record = std::make_shared<const typename Op::Params>(params ? std::move(*params) : Op::Params::New());
