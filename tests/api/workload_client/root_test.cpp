@@ -2,6 +2,7 @@
 // the default transport settings, and the parameter defaults.
 #include <gtest/gtest.h>
 
+#include "api/common_client/client.h"
 #include "sdk/rest/runtime.h"
 #include "tests/api/workload_client/operations.h"
 #include "tests/support/recording_transport/recording_transport.h"
