@@ -44,6 +44,11 @@ TEST(WorkloadClientRoot, SetTransportReachesEveryGroup) {
   EXPECT_EQ(root->Transport, second);
   for (const auto& [transport, formats] : Groups(*root)) EXPECT_EQ(transport, second);
 
+  // A root assembled by hand without groups takes a transport too.
+  workload_client::Brenvoss bare;
+  bare.SetTransport(second);
+  EXPECT_EQ(bare.Transport, second);
+
   second->Answer(200, "{}");
   for (const Row& row : Operations()) {
     (void)row.call(*root, true);
