@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "provider/errors.h"
+#include "sdk/log/log.h"
 #include "tests/provider/settings.h"
 #include "tests/support/platform/platform.h"
 
@@ -17,9 +18,11 @@ using provider_test::Settings;
 
 constexpr std::string_view kWorkloads = "/workload/v1/stacks/s-1/workloads";
 
-// One platform per process: the standard transport is built once and trusts the CA it finds then.
+// One platform per process: the standard transport is built once and trusts the CA it finds then. The host's
+// log level is read once too: DEBUG, so that the chain's debug-logging layer is on.
 fake::Platform& Platform() {
   static fake::Platform* platform = [] {
+    ::setenv("TF_LOG", "DEBUG", 1);
     auto* p = new fake::Platform();
     p->TrustTestCA();
     p->Route("GET", "/workload/v1/stacks/{stack_id}/workloads",
@@ -102,6 +105,28 @@ TEST_F(Chain, TokenIsFetchedOnFirstRequestFromTheHostAlone) {
               "HashiCorp Terraform/1.7.0 (+https://www.terraform.io) terraform-provider-corvellan/dev "
               "(+https://registry.terraform.io/providers/corvellan/corvellan)");
   }
+}
+
+TEST_F(Chain, DebugLogShowsRequestsButNoCredentials) {
+  std::vector<std::string> lines;
+  sdk::log::SetOutput([&](std::string_view l) { lines.emplace_back(l); });
+  auto c = Configured(Credentials());
+  ASSERT_TRUE(c);
+  auto answer = ListWorkloads(*c);
+  sdk::log::SetOutput(nullptr);
+  ASSERT_TRUE(answer) << answer.error().message();
+
+  const std::string token = Platform().Requests(kWorkloads).at(0).Header("Authorization")->substr(7);
+  size_t requests = 0, responses = 0;
+  for (const auto& l : lines) {
+    requests += l.find("Corvellan API request") != std::string::npos;
+    responses += l.find("Corvellan API response") != std::string::npos;
+    EXPECT_EQ(l.find(token), std::string::npos) << l;
+    EXPECT_EQ(l.find(fake::Platform::kClientSecret), std::string::npos) << l;
+    EXPECT_EQ(l.find("oauth2/token"), std::string::npos) << "the token request stays out of the chain: " << l;
+  }
+  EXPECT_EQ(requests, 1u);
+  EXPECT_EQ(responses, 1u);
 }
 
 TEST_F(Chain, StaticTokenIsSentAsItIs) {
