@@ -11,25 +11,14 @@
 #include "api/workload/workload_models/v1_ip_family.h"
 #include "api/workload/workload_models/v1_match_expression.h"
 #include "api/workload/workload_models/v1_metadata.h"
+#include "tests/api/models/json_helpers.h"
 
 namespace oa = sdk::openapi;
 
 namespace {
 
-template <class T>
-std::string Write(const T& v) {
-  auto out = oa::WriteJSON(v);
-  EXPECT_TRUE(out.has_value());
-  return out.value_or("");
-}
-
-template <class T>
-T Read(std::string_view json) {
-  T v{};
-  auto s = oa::ReadJSON(json, v);
-  EXPECT_TRUE(s.has_value()) << json << ": " << s.error().message();
-  return v;
-}
+using json_helpers::Read;
+using json_helpers::Write;
 
 std::vector<std::string> FailureNames(const sdk::Status& s) {
   std::vector<std::string> names;

@@ -6,6 +6,7 @@
 #include "api/storage/storage_models/corvellanapi_status.h"
 #include "api/workload/workload_models/corvellan_rpc_bad_request.h"
 #include "api/workload/workload_models/corvellanapi_status.h"
+#include "tests/api/models/json_helpers.h"
 
 namespace oa = sdk::openapi;
 
@@ -39,27 +40,8 @@ static_assert(!std::is_same_v<workload_models::CorvellanapiStatus, storage_model
 static_assert(!std::is_constructible_v<workload_models::APIStatusDetail, storage_models::CorvellanRPCRequestInfo>);
 static_assert(!std::is_constructible_v<ipam_models::APIStatusDetail, workload_models::CorvellanRPCBadRequest>);
 
-template <class T>
-std::string Json(const T& value) {
-  auto out = oa::WriteJSON(value);
-  EXPECT_TRUE(out.has_value());
-  return out.value_or("");
-}
-
-template <class S>
-S Read(std::string_view body) {
-  S status;
-  auto r = oa::ReadJSON(body, status);
-  EXPECT_TRUE(r.has_value()) << body << ": " << r.error().message();
-  return status;
-}
-
-template <class S>
-std::string Write(const S& status, oa::JSONForm form = oa::JSONForm::Standalone) {
-  auto out = oa::WriteJSON(status, form);
-  EXPECT_TRUE(out.has_value());
-  return out.value_or("");
-}
+using json_helpers::Read;
+using json_helpers::Write;
 
 TYPED_TEST(StatusFamily, ReadsAndWritesItsExampleBodies) {
   struct Case {
@@ -198,12 +180,12 @@ TYPED_TEST(StatusFamily, TypedDetailReadOnItsOwnDemandsItsOwnAtType) {
 
 TYPED_TEST(StatusFamily, TypedDetailsWriteTheirMembersThenAtType) {
   using F = Family<TypeParam>;
-  EXPECT_EQ(Json(typename F::LocalizedMessage{}), R"({"@type":"corvellan.rpc.LocalizedMessage"})");
-  EXPECT_EQ(Json(typename F::QuotaFailure{}), R"({"violations":null,"@type":"corvellan.rpc.QuotaFailure"})");
+  EXPECT_EQ(Write(typename F::LocalizedMessage{}), R"({"@type":"corvellan.rpc.LocalizedMessage"})");
+  EXPECT_EQ(Write(typename F::QuotaFailure{}), R"({"violations":null,"@type":"corvellan.rpc.QuotaFailure"})");
   typename F::BadRequest bad;
   bad.FieldViolations = {{typename F::FieldViolation{"d", "f"}}};
-  EXPECT_EQ(Json(bad), R"({"fieldViolations":[{"description":"d","field":"f"}],"@type":"corvellan.rpc.BadRequest"})");
-  EXPECT_EQ(oa::MarshalBinary(bad).value(), Json(bad));
+  EXPECT_EQ(Write(bad), R"({"fieldViolations":[{"description":"d","field":"f"}],"@type":"corvellan.rpc.BadRequest"})");
+  EXPECT_EQ(oa::MarshalBinary(bad).value(), Write(bad));
   EXPECT_EQ(oa::Render(typename F::Detail(typename F::RetryInfo{"1s"})), R"({"retryDelay":"1s","@type":"corvellan.rpc.RetryInfo"})");
 }
 
