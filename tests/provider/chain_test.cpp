@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "provider/errors.h"
+#include "provider/version.h"
 #include "sdk/log/log.h"
 #include "tests/provider/settings.h"
 #include "tests/support/platform/platform.h"
@@ -95,8 +96,9 @@ TEST_F(Chain, TokenIsFetchedOnFirstRequestFromTheHostAlone) {
     EXPECT_TRUE(r.Header("Authorization")->starts_with("Bearer tok-"));
     ASSERT_NE(r.Header("User-Agent"), nullptr);
     EXPECT_EQ(*r.Header("User-Agent"),
-              "HashiCorp Terraform/1.7.0 (+https://www.terraform.io) terraform-provider-corvellan/dev "
-              "(+https://registry.terraform.io/providers/corvellan/corvellan)");
+              "HashiCorp Terraform/1.7.0 (+https://www.terraform.io) terraform-provider-corvellan/" +
+                  std::string(provider::ProviderVersion) +
+                  " (+https://registry.terraform.io/providers/corvellan/corvellan)");
   }
 }
 
