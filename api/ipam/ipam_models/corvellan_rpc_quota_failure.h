@@ -1,0 +1,10 @@
+// A detail: a list of quota violations.
+#pragma once
+
+#include "api/ipam/ipam_models/api_status_detail.h"
+
+namespace ipam_models {
+
+using CorvellanRPCQuotaFailure = status_family::QuotaFailure<Api>;
+
+}  // namespace ipam_models

@@ -1,0 +1,10 @@
+// A detail: a list of help links.
+#pragma once
+
+#include "api/workload/workload_models/api_status_detail.h"
+
+namespace workload_models {
+
+using CorvellanRPCHelp = status_family::Help<Api>;
+
+}  // namespace workload_models

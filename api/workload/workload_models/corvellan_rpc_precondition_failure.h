@@ -1,0 +1,10 @@
+// A detail: a list of precondition violations.
+#pragma once
+
+#include "api/workload/workload_models/api_status_detail.h"
+
+namespace workload_models {
+
+using CorvellanRPCPreconditionFailure = status_family::PreconditionFailure<Api>;
+
+}  // namespace workload_models
