@@ -126,17 +126,23 @@ Result<Number> Number::Parse(std::string_view text) {
 
 std::optional<int64_t> Number::ToInt64() const {
   if (!IsInteger()) return std::nullopt;
-  if (digits_.empty()) return 0;
   if (static_cast<int64_t>(digits_.size()) + exponent_ > 19) return std::nullopt;
-  std::string text = digits_ + std::string(static_cast<size_t>(exponent_), '0');
   uint64_t mag = 0;
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), mag);
-  if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+  auto push = [&mag](unsigned digit) {
+    return !__builtin_mul_overflow(mag, uint64_t{10}, &mag) && !__builtin_add_overflow(mag, uint64_t{digit}, &mag);
+  };
+  for (char c : digits_) {
+    if (!push(static_cast<unsigned>(c - '0'))) return std::nullopt;
+  }
+  for (int64_t i = 0; i < exponent_; ++i) {
+    if (!push(0)) return std::nullopt;
+  }
+  constexpr auto kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
   if (negative_) {
-    if (mag > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1) return std::nullopt;
+    if (mag > kMax + 1) return std::nullopt;
     return static_cast<int64_t>(0 - mag);
   }
-  if (mag > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+  if (mag > kMax) return std::nullopt;
   return static_cast<int64_t>(mag);
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/cty/path.h"
 
+#include <ostream>
+
 #include "sdk/cty/quote.h"
 
 namespace sdk::cty {
@@ -20,5 +22,7 @@ std::string Path::ToString() const {
   }
   return out;
 }
+
+void PrintTo(const Path& p, std::ostream* os) { *os << (p.empty() ? "(root)" : p.ToString()); }
 
 }  // namespace sdk::cty

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class Path {
   }
   std::vector<PathStep> steps_;
 };
+
+// For test output.
+void PrintTo(const Path& p, std::ostream* os);
 
 // Attached to an error about one part of a value, so that diagnostics can point at it.
 struct PathDetail {
