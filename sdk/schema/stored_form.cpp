@@ -5,6 +5,7 @@
 namespace sdk::schema {
 
 using cty::Kind;
+using cty::Type;
 using cty::Value;
 
 namespace {
@@ -49,5 +50,35 @@ Value Stored(const Value& result, const Value* ref) {
 }  // namespace
 
 Value StoredForm(const Value& result, const Value& reference) { return Stored(result, &reference); }
+
+Value WithEmptyBlocks(const CoreBlock& block, const Value& object) {
+  if (object.IsNull() || object.IsUnknown() || block.block_types.empty()) return object;
+  cty::ValueMap attrs = object.Entries();
+  for (const auto& nb : block.block_types) {
+    auto it = attrs.find(nb.type_name);
+    if (it == attrs.end()) continue;
+    Value& v = it->second;
+    const Type& t = v.type();
+    if (v.IsUnknown()) continue;
+    if (v.IsNull()) {
+      if (t.kind() == Kind::List) v = cty::ListVal(t.ElementType(), {});
+      if (t.kind() == Kind::Set) v = cty::SetVal(t.ElementType(), {});
+      if (t.kind() == Kind::Map) v = cty::MapVal(t.ElementType(), {});
+      continue;
+    }
+    if (t.kind() == Kind::Object) {
+      v = WithEmptyBlocks(nb.block, v);
+      continue;
+    }
+    std::vector<Value> elems;
+    for (const auto& e : v.Elements()) elems.push_back(WithEmptyBlocks(nb.block, e));
+    cty::ValueMap entries;
+    for (const auto& [k, e] : v.Entries()) entries.emplace(k, WithEmptyBlocks(nb.block, e));
+    if (t.kind() == Kind::List) v = cty::ListVal(t.ElementType(), std::move(elems));
+    if (t.kind() == Kind::Set) v = cty::SetVal(t.ElementType(), std::move(elems));
+    if (t.kind() == Kind::Map) v = cty::MapVal(t.ElementType(), std::move(entries));
+  }
+  return cty::ObjectVal(object.type(), std::move(attrs));
+}
 
 }  // namespace sdk::schema

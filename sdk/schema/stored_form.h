@@ -5,9 +5,14 @@
 #pragma once
 
 #include "sdk/cty/value.h"
+#include "sdk/schema/core_schema.h"
 
 namespace sdk::schema {
 
 cty::Value StoredForm(const cty::Value& result, const cty::Value& reference);
+
+// The object with every null list, set or map of nested blocks made empty, at every level: the host accepts
+// "no blocks" only in that form. Values read from stored JSON lack blocks that were added since.
+cty::Value WithEmptyBlocks(const CoreBlock& block, const cty::Value& object);
 
 }  // namespace sdk::schema
