@@ -1,5 +1,5 @@
-// How long the plugin takes from exec to its handshake line, and how much memory it holds once it has announced
-// itself: a host may start several plugin processes per command.
+// How long the plugin takes from exec to its handshake line, and how much memory it holds once it has
+// announced itself: a host may start several plugin processes per command.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -29,7 +29,8 @@ double ResidentKiB(pid_t pid) {
 void ShutDown(testhost::Process& process, const std::string& line, const sdk::plugin::Certificate* client) {
   if (auto handshake = testhost::ParseHandshake(line)) {
     auto connection = testhost::Connection::Dial(*handshake, client);
-    (void)testhost::Call(connection->controller(), &::plugin::GRPCController::Stub::Shutdown, ::plugin::Empty(), 2s);
+    (void)testhost::Call(connection->controller(), &::plugin::GRPCController::Stub::Shutdown,
+                         ::plugin::Empty(), 2s);
   }
   if (!process.WaitExit(2s)) process.Kill();
 }
@@ -61,8 +62,13 @@ void BM_ExecToHandshake(benchmark::State& state) {
   }
   state.counters["rss_KiB"] = benchmark::Counter(rss_sum, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ExecToHandshake)->ArgName("mtls")->Arg(1)->Arg(0)->Iterations(40)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_ExecToHandshake)
+    ->ArgName("mtls")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(40)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,41 +2,26 @@
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
-#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 #include <memory>
 
+#include "sdk/plugin/openssl_util.h"
+
 namespace sdk::plugin {
 namespace {
 
-template <auto Free>
-struct Deleter {
-  template <class T>
-  void operator()(T* p) const {
-    Free(p);
-  }
-};
-using Key = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
-using Cert = std::unique_ptr<X509, Deleter<X509_free>>;
-using Bio = std::unique_ptr<BIO, Deleter<BIO_free_all>>;
-using Bignum = std::unique_ptr<BIGNUM, Deleter<BN_free>>;
-using Name = std::unique_ptr<X509_NAME, Deleter<X509_NAME_free>>;
-using Extension = std::unique_ptr<X509_EXTENSION, Deleter<X509_EXTENSION_free>>;
+using Key = std::unique_ptr<EVP_PKEY, OpenSslFree<EVP_PKEY_free>>;
+using Cert = std::unique_ptr<X509, OpenSslFree<X509_free>>;
+using Bio = std::unique_ptr<BIO, OpenSslFree<BIO_free_all>>;
+using Bignum = std::unique_ptr<BIGNUM, OpenSslFree<BN_free>>;
+using Name = std::unique_ptr<X509_NAME, OpenSslFree<X509_NAME_free>>;
+using Extension = std::unique_ptr<X509_EXTENSION, OpenSslFree<X509_EXTENSION_free>>;
 
-// The error text of OpenSSL's queue (oldest entry), which it then clears.
-Error OpenSslError(std::string what) {
-  unsigned long code = ERR_get_error();
-  ERR_clear_error();
-  if (code == 0) return Error(std::move(what));
-  char buf[256];
-  ERR_error_string_n(code, buf, sizeof buf);
-  return Error(what + ": " + buf);
-}
+Error OpenSslError(std::string_view what) { return Error(OpenSslErrorText(what)); }
 
 std::string BioText(BIO* bio) {
   char* data = nullptr;

@@ -1,4 +1,5 @@
 #include "sdk/plugin/certificate.h"
+#include "sdk/plugin/openssl_util.h"
 
 #include <gtest/gtest.h>
 #include <openssl/ec.h>
@@ -12,10 +13,7 @@
 
 namespace {
 
-struct X509Free {
-  void operator()(X509* p) const { X509_free(p); }
-};
-using Cert = std::unique_ptr<X509, X509Free>;
+using Cert = std::unique_ptr<X509, sdk::plugin::OpenSslFree<X509_free>>;
 
 Cert FromDer(const std::string& der) {
   auto* p = reinterpret_cast<const unsigned char*>(der.data());

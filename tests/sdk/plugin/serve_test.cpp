@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,20 +36,44 @@ void ExpectCleanStop(testhost::Plugin& plugin) {
   EXPECT_FALSE(fs::exists(dir));
 }
 
-TEST(Serve, StartedByHandPrintsANoticeAndExits1) {
-  const std::vector<std::vector<std::string>> envs = {
-      {"PATH=/usr/bin:/bin"},
-      {"PATH=/usr/bin:/bin", "TF_PLUGIN_MAGIC_COOKIE=wrong", "PLUGIN_PROTOCOL_VERSIONS=5"},
+// Each start that cannot serve ends with status 1, a line on stderr that says why, and nothing on stdout.
+TEST(Serve, RefusesToStartWithoutWhatItNeeds) {
+  struct Case {
+    std::string name;
+    std::string binary;
+    std::vector<std::string> env;
+    std::string says;  // found in the stderr line
+    bool logged;       // as a structured error line, not as the plain notice for people
   };
-  for (const auto& env : envs) {
-    auto p = testhost::Process::Spawn(testhost::DefaultBinary(), env);
+  const auto host = [](std::vector<std::pair<std::string, std::string>> extra) {
+    return testhost::HostEnvironment({.env = std::move(extra)}, nullptr);
+  };
+  const std::vector<Case> cases = {
+      {"started by hand",
+       testhost::DefaultBinary(),
+       {"PATH=/usr/bin:/bin"},
+       "not meant to be run directly",
+       false},
+      {"wrong cookie", testhost::DefaultBinary(), host({{"TF_PLUGIN_MAGIC_COOKIE", "wrong"}}),
+       "not meant to be run directly", false},
+      {"unreadable host certificate", testhost::DefaultBinary(), host({{"PLUGIN_CLIENT_CERT", "garbage"}}),
+       "PLUGIN_CLIENT_CERT", true},
+      {"factory without service", SERVE_FIXTURE_BINARY, host({{"SERVE_FIXTURE", "no-service"}}),
+       "the provider factory returned no service", true},
+  };
+  for (const auto& c : cases) {
+    auto p = testhost::Process::Spawn(c.binary, c.env);
     ASSERT_TRUE(p) << p.error().message();
     auto exit = (*p)->WaitExit(10s);
-    ASSERT_TRUE(exit);
-    EXPECT_TRUE(exit->Exited(1));
+    ASSERT_TRUE(exit) << c.name;
+    EXPECT_TRUE(exit->Exited(1)) << c.name;
+    EXPECT_EQ((*p)->Stdout(), "") << c.name;
     EXPECT_TRUE((*p)->WaitForStderr(
-        [](const auto& l) { return l.raw.find("not meant to be run directly") != std::string::npos; }, 5s));
-    EXPECT_EQ((*p)->Stdout(), "");
+        [&](const testhost::LogLine& l) {
+          return l.message.find(c.says) != std::string::npos && (c.logged ? l.level == "error" : !l.json);
+        },
+        5s))
+        << c.name;
   }
 }
 
@@ -111,11 +136,18 @@ TEST(Serve, RefusesClientsWithoutTheHostCertificate) {
   ASSERT_TRUE(plugin);
   auto stranger = sdk::plugin::GenerateCertificate();
   ASSERT_TRUE(stranger);
-  for (const sdk::plugin::Certificate* client : {static_cast<const sdk::plugin::Certificate*>(nullptr),
-                                                 static_cast<const sdk::plugin::Certificate*>(&*stranger)}) {
-    auto connection = plugin->Dial(client);
-    auto health = connection->CheckHealth("plugin", 3s);
-    EXPECT_FALSE(health) << (client ? "another certificate" : "no certificate") << " was let in";
+  struct Case {
+    std::string name;
+    const sdk::plugin::Certificate* client;
+  };
+  const auto handshake_failed = [](const testhost::LogLine& l) {
+    return l.level == "error" && l.message.find("Handshake failed") != std::string::npos;
+  };
+  size_t refused = 0;
+  for (const auto& c : std::vector<Case>{{"no certificate", nullptr}, {"another certificate", &*stranger}}) {
+    EXPECT_FALSE(plugin->Dial(c.client)->CheckHealth("plugin", 3s)) << c.name << " was let in";
+    // The plugin's TLS layer is what refused it.
+    EXPECT_TRUE(plugin->process().WaitForStderr(handshake_failed, 5s, ++refused)) << c.name;
   }
   // The host's own certificate still gets through.
   EXPECT_TRUE(plugin->Dial(&plugin->identity())->CheckHealth("plugin"));
@@ -184,20 +216,14 @@ TEST(Serve, CarriesLargeMessages) {
   ExpectCleanStop(*plugin);
 }
 
-TEST(Serve, UnreadableHostCertificateStopsTheStart) {
-  auto p = testhost::Process::Spawn(
-      testhost::DefaultBinary(),
-      testhost::HostEnvironment({.env = {{"PLUGIN_CLIENT_CERT", "garbage"}}}, nullptr));
-  ASSERT_TRUE(p) << p.error().message();
-  auto exit = (*p)->WaitExit(10s);
-  ASSERT_TRUE(exit);
-  EXPECT_TRUE(exit->Exited(1));
-  EXPECT_EQ((*p)->Stdout(), "");
-  EXPECT_TRUE((*p)->WaitForStderr(
-      [](const auto& l) {
-        return l.level == "error" && l.message.find("PLUGIN_CLIENT_CERT") != std::string::npos;
-      },
-      5s));
+TEST(Serve, ProviderServiceHearsOfTheShutdown) {
+  auto plugin = StartPlugin({.binary = SERVE_FIXTURE_BINARY, .env = {{"SERVE_FIXTURE", "listener"}}});
+  ASSERT_TRUE(plugin);
+  ExpectCleanStop(*plugin);
+  auto logs = plugin->process().Stderr();
+  EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const auto& l) {
+    return l.level == "info" && l.message == "fixture: told of the shutdown";
+  }));
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ std::vector<std::string> HostEnvironment(const Options& options, const sdk::plug
   env.push_back("PLUGIN_PROTOCOL_VERSIONS=" + options.protocol_versions);
   if (client != nullptr) env.push_back("PLUGIN_CLIENT_CERT=" + client->cert_pem);
   if (!options.log_level.empty()) env.push_back("TF_LOG=" + options.log_level);
-  for (const auto& [k, v] : options.env) env.push_back(k + "=" + v);
+  for (const auto& [k, v] : options.env) {
+    std::erase_if(env, [&k](const std::string& e) { return e.starts_with(k + "="); });
+    env.push_back(k + "=" + v);
+  }
   return env;
 }
 

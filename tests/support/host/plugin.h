@@ -19,11 +19,12 @@
 namespace testhost {
 
 struct Options {
-  std::string binary{};                                    // empty: the plugin binary of this build
-  bool mtls = true;                                        // send a client certificate in PLUGIN_CLIENT_CERT
-  std::string protocol_versions = "6,5";                   // PLUGIN_PROTOCOL_VERSIONS
-  std::string log_level{};                                 // TF_LOG; empty leaves it unset
-  std::vector<std::pair<std::string, std::string>> env{};  // extra variables, set last
+  std::string binary{};                   // empty: the plugin binary of this build
+  bool mtls = true;                       // send a client certificate in PLUGIN_CLIENT_CERT
+  std::string protocol_versions = "6,5";  // PLUGIN_PROTOCOL_VERSIONS
+  std::string log_level{};                // TF_LOG; empty leaves it unset
+  std::vector<std::pair<std::string, std::string>>
+      env{};  // extra variables; they replace any of the same name
   std::chrono::milliseconds start_timeout = std::chrono::seconds(30);
 };
 

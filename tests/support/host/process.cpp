@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -143,13 +144,10 @@ std::vector<LogLine> Process::Stderr() const {
 }
 
 bool Process::WaitForStderr(const std::function<bool(const LogLine&)>& match,
-                            std::chrono::milliseconds timeout) {
+                            std::chrono::milliseconds timeout, size_t count) {
   std::unique_lock lock(mutex_);
   return cv_.wait_for(lock, timeout, [&] {
-    for (const auto& l : stderr_) {
-      if (match(l)) return true;
-    }
-    return false;
+    return static_cast<size_t>(std::count_if(stderr_.begin(), stderr_.end(), match)) >= count;
   });
 }
 

@@ -51,8 +51,10 @@ class Process {
   std::string Stdout() const;
   // Every stderr line read so far.
   std::vector<LogLine> Stderr() const;
-  // Waits up to `timeout` for a stderr line that satisfies `match`.
-  bool WaitForStderr(const std::function<bool(const LogLine&)>& match, std::chrono::milliseconds timeout);
+  // Waits up to `timeout` until `count` stderr lines satisfy `match` (which must not call back into this
+  // object).
+  bool WaitForStderr(const std::function<bool(const LogLine&)>& match, std::chrono::milliseconds timeout,
+                     size_t count = 1);
 
   // The exit status once the process has ended within `timeout`; empty while it runs.
   std::optional<ExitStatus> WaitExit(std::chrono::milliseconds timeout);

@@ -1,11 +1,11 @@
 #include "tests/support/host/tls_probe.h"
 
-#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -13,16 +13,13 @@
 #include <cstring>
 #include <memory>
 
+#include "sdk/plugin/openssl_util.h"
+
 namespace testhost {
 namespace {
 
 template <auto Free>
-struct Deleter {
-  template <class T>
-  void operator()(T* p) const {
-    Free(p);
-  }
-};
+using Deleter = sdk::plugin::OpenSslFree<Free>;
 
 struct Fd {
   int fd = -1;
@@ -31,14 +28,7 @@ struct Fd {
   }
 };
 
-std::string SslError(const std::string& what) {
-  unsigned long code = ERR_get_error();
-  ERR_clear_error();
-  if (code == 0) return what;
-  char buf[256];
-  ERR_error_string_n(code, buf, sizeof buf);
-  return what + ": " + buf;
-}
+std::string SslError(const std::string& what) { return sdk::plugin::OpenSslErrorText(what); }
 
 sdk::Status UseClientCertificate(SSL_CTX* ctx, const sdk::plugin::Certificate& client) {
   std::unique_ptr<BIO, Deleter<BIO_free>> cert_bio(BIO_new_mem_buf(client.cert_pem.data(), -1));
@@ -92,6 +82,10 @@ sdk::Result<TlsSession> ProbeTls(const std::string& socket_path, const std::stri
   if (sock.fd < 0 || ::connect(sock.fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
     return sdk::Fail("connect " + socket_path + ": " + std::strerror(errno));
   }
+  // A server that stops answering fails the probe instead of hanging it.
+  timeval timeout{.tv_sec = 10, .tv_usec = 0};
+  ::setsockopt(sock.fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  ::setsockopt(sock.fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
 
   std::unique_ptr<SSL, Deleter<SSL_free>> ssl(SSL_new(ctx.get()));
   SSL_set_fd(ssl.get(), sock.fd);
