@@ -1,6 +1,7 @@
 #include "sdk/cty/value.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <ostream>
 #include <variant>
 
@@ -137,12 +138,44 @@ Value ListVal(Type element, std::vector<Value> elements) {
   return Value::Make(Type::List(std::move(element)), std::move(elements));
 }
 
+// A hash consistent with equality for wholly known values (sets hash without regard to order).
+static size_t Hash(const Value& v) {
+  size_t h = static_cast<size_t>(v.type().kind()) * 0x9e3779b97f4a7c15ull;
+  auto mix = [&h](size_t x) { h ^= x + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  if (v.IsNull()) return h;
+  switch (v.type().kind()) {
+    case Kind::String: mix(std::hash<std::string>()(v.AsString())); break;
+    case Kind::Number: mix(std::hash<std::string>()(v.AsNumber().ToString())); break;
+    case Kind::Bool: mix(v.AsBool()); break;
+    case Kind::Set: {
+      size_t sum = 0;
+      for (const auto& e : v.Elements()) sum += Hash(e);
+      mix(sum);
+      break;
+    }
+    default:
+      for (const auto& e : v.Elements()) mix(Hash(e));
+      for (const auto& [k, e] : v.Entries()) {
+        mix(std::hash<std::string>()(k));
+        mix(Hash(e));
+      }
+  }
+  return h;
+}
+
 Value SetVal(Type element, std::vector<Value> elements) {
+  // Equal known elements collapse; hashing keeps this linear for large sets.
   std::vector<Value> unique;
   unique.reserve(elements.size());
+  std::unordered_multimap<size_t, size_t> seen;
   for (auto& e : elements) {
-    bool duplicate = e.IsWhollyKnown() && std::any_of(unique.begin(), unique.end(), [&](const Value& u) { return u == e; });
-    if (!duplicate) unique.push_back(std::move(e));
+    if (e.IsWhollyKnown()) {
+      size_t h = Hash(e);
+      auto [first, last] = seen.equal_range(h);
+      if (std::any_of(first, last, [&](const auto& entry) { return unique[entry.second] == e; })) continue;
+      seen.emplace(h, unique.size());
+    }
+    unique.push_back(std::move(e));
   }
   return Value::Make(Type::Set(std::move(element)), std::move(unique));
 }

@@ -127,4 +127,17 @@ TEST(RoundTrip, RandomValuesSurviveBothCodecs) {
   }
 }
 
+TEST(SetValues, CollapseEqualElementsAndCompareWithoutOrder) {
+  Value a = SetVal(Type::String(), {StringVal("x"), StringVal("y"), StringVal("x")});
+  EXPECT_EQ(a.Length(), 2u);
+  EXPECT_EQ(a, SetVal(Type::String(), {StringVal("y"), StringVal("x")}));
+  Value numbers = SetVal(Type::Number(), {NumberVal(*Number::Parse("1.0")), IntVal(1), UnknownVal(Type::Number()),
+                                          UnknownVal(Type::Number())});
+  EXPECT_EQ(numbers.Length(), 3u);  // unknowns never collapse: they may turn out different
+
+  std::vector<Value> many;
+  for (int i = 0; i < 200000; ++i) many.push_back(IntVal(i % 1000));
+  EXPECT_EQ(SetVal(Type::Number(), std::move(many)).Length(), 1000u);
+}
+
 }  // namespace
