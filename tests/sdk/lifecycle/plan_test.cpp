@@ -8,8 +8,8 @@
 #include "sdk/schema/proto_convert.h"
 #include "sdk/schema/resource_data.h"
 #include "sdk/schema/stored_form.h"
+#include "tests/support/host/values.h"
 #include "tests/support/hostcheck/checks.h"
-#include "tests/support/hostcheck/from_proto.h"
 #include "tests/support/hostcheck/proposed_new.h"
 
 namespace sdk::schema {
@@ -50,7 +50,7 @@ class Planner {
   Planner() {
     tfplugin5::Schema::Block wire;
     ToProto(core_, &wire);
-    host_ = *hostcheck::FromProto(wire);
+    host_ = *testhost::BlockFromProto(wire);
   }
 
   cty::Value V(const char* json) const { return WithEmptyBlocks(core_, *cty::DecodeJson(json, type_)); }

@@ -5,13 +5,6 @@ namespace hostcheck {
 using sdk::cty::Type;
 using sdk::cty::Value;
 
-Type ImpliedType(const Block& block) {
-  sdk::cty::AttributeTypes types;
-  for (const auto& a : block.attributes) types.emplace(a.name, a.type);
-  for (const auto& b : block.block_types) types.emplace(b.type_name, ImpliedType(b));
-  return Type::Object(std::move(types));
-}
-
 Type ImpliedType(const NestedBlock& nested) {
   Type object = ImpliedType(nested.block);
   switch (nested.nesting) {

@@ -1,47 +1,22 @@
-// The resource schema as the host holds it after reading the provider's schema answer: blocks of typed
-// attributes and nested block types. The host's planning and its checks of the provider's answers are driven
-// by it alone.
+// The resource schema as the host holds it after reading the provider's schema answer (the framework's block
+// form, which the test host reads the answer into). The host's planning and its checks of the provider's
+// answers are driven by it alone.
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "sdk/cty/type.h"
 #include "sdk/cty/value.h"
+#include "sdk/schema/core_schema.h"
 
 namespace hostcheck {
 
-struct Attribute {
-  std::string name;
-  sdk::cty::Type type;
-  bool required = false;
-  bool optional = false;
-  bool computed = false;
-  bool sensitive = false;
-  bool write_only = false;
-};
+using Block = sdk::schema::CoreBlock;
+using Attribute = sdk::schema::CoreAttribute;
+using NestedBlock = sdk::schema::CoreNestedBlock;
+using Nesting = sdk::schema::Nesting;
+using sdk::schema::ImpliedType;
 
-enum class Nesting { Single, Group, List, Set, Map };
-
-struct NestedBlock;
-
-struct Block {
-  std::vector<Attribute> attributes;
-  std::vector<NestedBlock> block_types;
-};
-
-struct NestedBlock {
-  std::string type_name;
-  Block block;
-  Nesting nesting = Nesting::List;
-  int64_t min_items = 0;
-  int64_t max_items = 0;
-};
-
-// The object type of the block's values: one attribute per attribute and per nested block type.
-sdk::cty::Type ImpliedType(const Block& block);
 // The type of a nested block type's attribute in its parent object.
 sdk::cty::Type ImpliedType(const NestedBlock& nested);
 

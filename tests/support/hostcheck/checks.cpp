@@ -49,25 +49,6 @@ void CheckConforms(const Block& block, const Value& v, Problems& out) {
   }
 }
 
-void CheckWriteOnlyNull(const Block& block, const Value& v, const Path& path, Problems& out) {
-  if (v.IsNull() || v.IsUnknown()) return;
-  for (const auto& a : block.attributes) {
-    if (a.write_only && !AttrOf(v, a.name, a.type).IsNull()) {
-      Report(out, path.Attribute(a.name), "write-only attribute is not null");
-    }
-  }
-  for (const auto& b : block.block_types) {
-    Value nested = AttrOf(v, b.type_name, ImpliedType(b));
-    Path at = path.Attribute(b.type_name);
-    if (b.nesting == Nesting::Single || b.nesting == Nesting::Group) {
-      CheckWriteOnlyNull(b.block, nested, at, out);
-    } else {
-      for (const auto& e : nested.Elements()) CheckWriteOnlyNull(b.block, e, at, out);
-      for (const auto& [k, e] : nested.Entries()) CheckWriteOnlyNull(b.block, e, at.Key(k), out);
-    }
-  }
-}
-
 // Reports every unknown left in a value that is to be stored.
 void CheckKnown(const Value& v, const Path& path, Problems& out) {
   if (v.IsUnknown()) {
@@ -95,7 +76,6 @@ Problems CheckPlan(const Block& block, const Value& prior, const Value& config, 
     if (!planned.IsNull()) Report(out, Path(), "planned a non-null destroy value");
     return out;
   }
-  CheckWriteOnlyNull(block, planned, Path(), out);
   Problems invalid = CheckPlanValid(block, prior, config, planned);
   out.insert(out.end(), invalid.begin(), invalid.end());
   if (!prior.IsNull()) {
@@ -117,7 +97,6 @@ Problems CheckApplied(const Block& block, const Value& planned, const Value& new
                       bool provider_failed) {
   Problems out;
   CheckConforms(block, new_state, out);
-  CheckWriteOnlyNull(block, new_state, Path(), out);
   CheckKnown(new_state, Path(), out);
   if (provider_failed) return out;
   if (planned.IsNull() && !new_state.IsNull()) Report(out, Path(), "non-null state after delete");
@@ -135,7 +114,6 @@ Problems CheckStored(const Block& block, const Value& state, bool may_be_null) {
     return out;
   }
   CheckConforms(block, state, out);
-  CheckWriteOnlyNull(block, state, Path(), out);
   CheckKnown(state, Path(), out);
   return out;
 }

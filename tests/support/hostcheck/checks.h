@@ -16,23 +16,23 @@ namespace hostcheck {
 // of range, a missing key).
 std::optional<sdk::cty::Value> ValueAt(const sdk::cty::Value& v, const sdk::cty::Path& path);
 
-// A PlanResourceChange answer for a non-null configuration: conforming, write-only attributes null, valid
-// against prior and configuration, and every replacement path present in the prior or the planned value (not
-// checked on create). With `config` null (a destroy plan) the planned state must be null.
+// A PlanResourceChange answer for a non-null configuration: conforming, valid against prior and
+// configuration, and every replacement path present in the prior or the planned value (not checked on
+// create). With `config` null (a destroy plan) the planned state must be null.
 Problems CheckPlan(const Block& block, const sdk::cty::Value& prior, const sdk::cty::Value& config,
                    const sdk::cty::Value& planned, const std::vector<sdk::cty::Path>& requires_replace);
 
 // The final plan made during apply against the plan saved before it.
 Problems CheckFinalPlan(const Block& block, const sdk::cty::Value& saved, const sdk::cty::Value& final_plan);
 
-// An ApplyResourceChange answer: conforming, write-only attributes null and wholly known always; and, when
+// An ApplyResourceChange answer: conforming and wholly known always; and, when
 // the provider reported no error, null exactly when the plan was a delete and compatible with the planned
 // state.
 Problems CheckApplied(const Block& block, const sdk::cty::Value& planned, const sdk::cty::Value& new_state,
                       bool provider_failed);
 
 // A state the provider hands over to be stored (ReadResource, UpgradeResourceState, ImportResourceState):
-// conforming, wholly known, write-only attributes null. A null state passes only where `may_be_null`.
+// conforming and wholly known. A null state passes only where `may_be_null`.
 Problems CheckStored(const Block& block, const sdk::cty::Value& state, bool may_be_null);
 
 enum class Action { Create, Update, Replace, NoOp, Delete };

@@ -17,10 +17,6 @@ void CheckAttribute(const Attribute& a, const Value& prior_in, const Value& conf
   Value prior = Unrefined(prior_in), config = Unrefined(config_in), planned = Unrefined(planned_in);
   if (planned == config) return;
   if (planned == prior && !prior.IsNull() && !config.IsNull()) return;
-  if (a.write_only) {
-    if (!planned.IsNull()) Report(out, path, "planned value for write-only attribute is not null");
-    return;
-  }
   if (a.computed && !a.optional) return;
   if (config.IsNull() && a.computed) return;
   if (config.IsNull() && !planned.IsNull()) {
