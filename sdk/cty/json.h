@@ -1,5 +1,5 @@
-// The JSON value encoding (stored state, the JSON form of DynamicValue): the msgpack shapes in JSON, numbers as
-// plain decimals of any length, dynamic values as {"value":…,"type":…}. Unknown values cannot be written.
+// The JSON value encoding (stored state, the JSON form of DynamicValue): the msgpack shapes in JSON, numbers
+// as plain decimals of any length, dynamic values as {"value":…,"type":…}. Unknown values cannot be written.
 #pragma once
 
 #include <string>
@@ -10,9 +10,9 @@
 
 namespace sdk::cty {
 
-// Decodes one value of `type`, leniently as the host does: an attribute missing from an object is null, a number
-// may be given as a string holding a decimal, a string may be given as a number or a bool. An extra attribute is an
-// error. Numbers are read exactly, never through double.
+// Decodes one value of `type`, leniently as the host does: an attribute missing from an object is null, a
+// number may be given as a string holding a decimal, a string may be given as a number or a bool. An extra
+// attribute is an error. Numbers are read exactly, never through double.
 Result<Value> DecodeJson(std::string_view json, const Type& type);
 
 // Encodes a wholly known `value` as `type`; object keys sorted, no whitespace.

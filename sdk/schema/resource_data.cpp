@@ -6,13 +6,20 @@ namespace sdk::schema {
 
 cty::Value ZeroValue(const cty::Type& type) {
   switch (type.kind()) {
-    case cty::Kind::String: return cty::StringVal("");
-    case cty::Kind::Number: return cty::IntVal(0);
-    case cty::Kind::Bool: return cty::BoolVal(false);
-    case cty::Kind::List: return cty::ListVal(type.ElementType(), {});
-    case cty::Kind::Set: return cty::SetVal(type.ElementType(), {});
-    case cty::Kind::Map: return cty::MapVal(type.ElementType(), {});
-    default: return cty::NullVal(type);
+    case cty::Kind::String:
+      return cty::StringVal("");
+    case cty::Kind::Number:
+      return cty::IntVal(0);
+    case cty::Kind::Bool:
+      return cty::BoolVal(false);
+    case cty::Kind::List:
+      return cty::ListVal(type.ElementType(), {});
+    case cty::Kind::Set:
+      return cty::SetVal(type.ElementType(), {});
+    case cty::Kind::Map:
+      return cty::MapVal(type.ElementType(), {});
+    default:
+      return cty::NullVal(type);
   }
 }
 

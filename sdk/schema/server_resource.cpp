@@ -1,4 +1,5 @@
-// The resource lifecycle RPCs. They answer a clear error diagnostic until the plan/apply engine takes them over.
+// The resource lifecycle RPCs. They answer a clear error diagnostic until the plan/apply engine takes them
+// over.
 #include <fmt/format.h>
 
 #include "sdk/schema/proto_convert.h"
@@ -10,14 +11,16 @@ namespace {
 
 template <class Response>
 grpc::Status NotImplemented(std::string_view rpc, const std::string& type_name, Response* response) {
-  AddDiagnostics({ErrorDiagnostic(fmt::format("{} of resource type \"{}\" is not implemented yet", rpc, type_name))},
-                 response->mutable_diagnostics());
+  AddDiagnostics(
+      {ErrorDiagnostic(fmt::format("{} of resource type \"{}\" is not implemented yet", rpc, type_name))},
+      response->mutable_diagnostics());
   return grpc::Status::OK;
 }
 
 }  // namespace
 
-grpc::Status ProviderServer::UpgradeResourceState(Ctx*, const tfplugin5::UpgradeResourceState::Request* request,
+grpc::Status ProviderServer::UpgradeResourceState(Ctx*,
+                                                  const tfplugin5::UpgradeResourceState::Request* request,
                                                   tfplugin5::UpgradeResourceState::Response* response) {
   return NotImplemented("UpgradeResourceState", request->type_name(), response);
 }

@@ -1,0 +1,13 @@
+// The detail interface of the workload API's error status (one detail of any kind, told apart by "@type") and its
+// base detail, which carries no data.
+#pragma once
+
+#include "api/common_models/status_family.h"
+#include "api/workload/workload_models/api.h"
+
+namespace workload_models {
+
+using APIStatusDetail = status_family::Detail<Api>;
+using apiStatusDetail = status_family::BaseDetail<Api>;
+
+}  // namespace workload_models

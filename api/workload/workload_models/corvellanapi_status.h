@@ -1,0 +1,13 @@
+// The workload API's error status, the payload of its error answers: a gRPC-style code, a message and typed
+// details read by their "@type" (corvellan_rpc_*.h name the detail kinds).
+#pragma once
+
+#include "api/workload/workload_models/api_status_detail.h"
+
+namespace workload_models {
+using CorvellanapiStatus = status_family::Status<Api>;
+}  // namespace workload_models
+
+// Compiled once, in corvellanapi_status.cpp.
+extern template class status_family::Status<workload_models::Api>;
+extern template class status_family::Detail<workload_models::Api>;
