@@ -155,23 +155,21 @@ class Suppressor {
   // Each differing entry on its own: a suppressed one keeps the prior entry, or stays absent.
   Value MapEntries(const Schema& s, const Value& p, const Value& x, const std::string& key) {
     if (!s.diff_suppress) return x;
-    cty::ValueMap entries = x.Entries();
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : p.Entries()) keys.push_back(k);
-    for (const auto& [k, v] : x.Entries()) {
-      if (!p.Attr(k)) keys.push_back(k);
-    }
-    for (const auto& k : keys) {
+    Value none = cty::NullVal(x.type().ElementType());
+    auto ignored = [&](const std::string& k, const Value* pv, const Value* xv) {
+      return !(pv && xv && *pv == *xv) && Ask(s, key + "." + k, pv ? *pv : none, xv ? *xv : none);
+    };
+    cty::ValueMap entries;
+    for (const auto& [k, xv] : x.Entries()) {
       const Value* pv = p.Attr(k);
-      const Value* xv = x.Attr(k);
-      if (pv && xv && *pv == *xv) continue;
-      Value none = cty::NullVal(x.type().ElementType());
-      if (!Ask(s, key + "." + k, pv ? *pv : none, xv ? *xv : none)) continue;
-      if (pv) {
-        entries.insert_or_assign(k, *pv);
-      } else {
-        entries.erase(k);
+      if (!ignored(k, pv, &xv)) {
+        entries.emplace(k, xv);
+      } else if (pv) {
+        entries.emplace(k, *pv);
       }
+    }
+    for (const auto& [k, pv] : p.Entries()) {
+      if (!x.Attr(k) && ignored(k, &pv, nullptr)) entries.emplace(k, pv);
     }
     return cty::MapVal(x.type().ElementType(), std::move(entries));
   }

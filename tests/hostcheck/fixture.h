@@ -67,7 +67,7 @@ inline cty::Value Labels(cty::ValueMap entries) {
 inline cty::Value W(cty::ValueMap set) {
   cty::Value empty = EmptyValue(Widget());
   cty::ValueMap attrs = empty.Entries();
-  for (auto& [k, v] : set) attrs.insert_or_assign(k, v);
+  for (auto& [k, v] : set) attrs[k] = v;
   return cty::ObjectVal(empty.type(), std::move(attrs));
 }
 

@@ -61,7 +61,7 @@ class Planner {
     auto ask = [&](const Schema& s, std::string_view key, std::string_view o, std::string_view n,
                    const cty::Value& planned) {
       asked_.emplace_back(key);
-      return s.diff_suppress(key, o, n, ResourceData(schema_, planned));
+      return s.diff_suppress(key, o, n, ResourceData(schema_, prior, planned));
     };
     auto got = PlanChange(schema_, prior, proposed, config, ask);
     EXPECT_TRUE(got) << got.error().message();
