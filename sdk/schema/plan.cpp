@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "sdk/schema/defaults.h"
 #include "sdk/schema/read_form.h"
 
 namespace sdk::schema {
@@ -36,24 +37,6 @@ bool Differs(const Value& a, const Value& b) {
 }
 
 // ---- defaults ----
-
-Result<Value> DefaultFor(const Schema& s, const Type& type, const Path& path) {
-  auto fail = [&](const std::string& why) {
-    return Fail(
-        Error(fmt::format("{}: invalid default: {}", path.ToString(), why)).With(cty::PathDetail{path}));
-  };
-  auto d = s.DefaultValue();
-  if (!d) return fail(d.error().message());
-  if (d->IsNull() || d->type() == type) return *d;
-  if (d->type().kind() == Kind::String && type.kind() == Kind::Number) {
-    if (auto n = cty::Number::Parse(d->AsString())) return cty::NumberVal(*std::move(n));
-  }
-  if (d->type().kind() == Kind::String && type.kind() == Kind::Bool) {
-    if (d->AsString() == "true") return cty::BoolVal(true);
-    if (d->AsString() == "false") return cty::BoolVal(false);
-  }
-  return fail(fmt::format("a {} cannot be used as a {}", d->type().FriendlyName(), type.FriendlyName()));
-}
 
 // Fills the default of every attribute that the configuration leaves null. `config` is the configuration's
 // counterpart of `planned`; set elements cannot be paired with configuration, so there `planned` itself
