@@ -1,0 +1,45 @@
+// Parameters of GetImagesForFamily, which lists the images of one family, one page at a time.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "api/common_client/params.h"
+
+namespace workload_client::virtual_machine_images {
+
+struct GetImagesForFamilyParams : common_client::Params<GetImagesForFamilyParams> {
+  std::optional<bool> Deprecated;
+  std::string ImageFamily;
+  std::optional<std::string> PageRequestAfter;
+  std::optional<std::string> PageRequestFilter;
+  std::optional<std::string> PageRequestFirst;
+  std::optional<std::string> PageRequestSortBy;
+  std::string StackID;
+
+  COMMON_CLIENT_ACCESSORS(Deprecated)
+  COMMON_CLIENT_ACCESSORS(ImageFamily)
+  COMMON_CLIENT_ACCESSORS(PageRequestAfter)
+  COMMON_CLIENT_ACCESSORS(PageRequestFilter)
+  COMMON_CLIENT_ACCESSORS(PageRequestFirst)
+  COMMON_CLIENT_ACCESSORS(PageRequestSortBy)
+  COMMON_CLIENT_ACCESSORS(StackID)
+
+  static const common_client::ParamTable<GetImagesForFamilyParams>& Table() {
+    static const common_client::ParamTable<GetImagesForFamilyParams> table{
+        {"deprecated", &GetImagesForFamilyParams::Deprecated},
+        {"image_family", &GetImagesForFamilyParams::ImageFamily},
+        {"page_request.after", &GetImagesForFamilyParams::PageRequestAfter},
+        {"page_request.filter", &GetImagesForFamilyParams::PageRequestFilter},
+        {"page_request.first", &GetImagesForFamilyParams::PageRequestFirst},
+        {"page_request.sort_by", &GetImagesForFamilyParams::PageRequestSortBy},
+        {"stack_id", &GetImagesForFamilyParams::StackID},
+    };
+    return table;
+  }
+};
+
+// The runtime's default timeout of 30 seconds and nothing else.
+inline GetImagesForFamilyParams NewGetImagesForFamilyParams() { return GetImagesForFamilyParams::New(); }
+
+}  // namespace workload_client::virtual_machine_images
