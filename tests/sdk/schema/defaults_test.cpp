@@ -88,6 +88,12 @@ TEST(Defaults, EnvironmentTextBecomesTheAttributeType) {
     EXPECT_EQ(*filled->Attr("port"), IntVal(8080));
     EXPECT_EQ(*filled->Attr("debug"), BoolVal(true));
   }
+  {
+    Env port("DEMO_PORT", "");
+    auto filled = ApplyDefaults(schema, empty);
+    ASSERT_TRUE(filled.has_value());
+    EXPECT_TRUE(filled->Attr("port")->IsNull()) << "an empty variable is treated as unset";
+  }
   Env port("DEMO_PORT", "eighty");
   auto bad = ApplyDefaults(schema, empty);
   ASSERT_FALSE(bad.has_value());
