@@ -59,6 +59,10 @@ std::optional<ValidationError> Validate(const Type& type, const void* value, con
 std::optional<ValidationError> ContextValidate(const Type& type, const void* value, const ValidationContext& ctx,
                                                const Formats& formats);
 
+// The empty value of each kind (text, false, 0, no bytes, an absent reference, an empty record): what a read-only
+// field must hold on a request, and what a field left out of the JSON holds.
+bool IsZero(const Type& type, const void* value);
+
 // The validation failure an error carries, or a coded failure of its text when it carries none.
 ValidationError FailureOf(const sdk::Error& error);
 

@@ -44,29 +44,22 @@ void JSONWriter::BeforeValue() {
   }
 }
 
-void JSONWriter::BeginObject() {
+void JSONWriter::Open(char bracket) {
   BeforeValue();
   secret_ = false;
-  out_ += '{';
+  out_ += bracket;
   has_items_.push_back(false);
 }
 
-void JSONWriter::EndObject() {
-  out_ += '}';
+void JSONWriter::Close(char bracket) {
+  out_ += bracket;
   has_items_.pop_back();
 }
 
-void JSONWriter::BeginArray() {
-  BeforeValue();
-  secret_ = false;
-  out_ += '[';
-  has_items_.push_back(false);
-}
-
-void JSONWriter::EndArray() {
-  out_ += ']';
-  has_items_.pop_back();
-}
+void JSONWriter::BeginObject() { Open('{'); }
+void JSONWriter::EndObject() { Close('}'); }
+void JSONWriter::BeginArray() { Open('['); }
+void JSONWriter::EndArray() { Close(']'); }
 
 void JSONWriter::Key(std::string_view key) {
   BeforeValue();
@@ -124,7 +117,7 @@ void JSONWriter::Raw(std::string_view json) {
 }
 
 void JSONWriter::Escaped(std::string_view text) {
-  const bool html = force_escape_ || form_ == JSONForm::Standalone;
+  const bool html = form_ == JSONForm::Standalone || (force_escape_ && form_ == JSONForm::RequestBody);
   out_ += '"';
   while (!text.empty()) {
     const auto c = static_cast<unsigned char>(text[0]);

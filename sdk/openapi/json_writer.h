@@ -33,8 +33,8 @@ class JSONWriter {
 
   JSONForm form() const { return form_; }
 
-  // Escapes "<", ">" and "&" while it lives, whatever the form: for parts that are standalone JSON texts of their
-  // own even when embedded in a request body.
+  // Escapes "<", ">" and "&" in the request-body form too while it lives: for parts that are standalone JSON texts
+  // of their own even when embedded in a request body.
   class EscapeHTMLScope {
    public:
     explicit EscapeHTMLScope(JSONWriter& w) : w_(w), saved_(w.force_escape_) { w.force_escape_ = true; }
@@ -53,6 +53,8 @@ class JSONWriter {
 
  private:
   void BeforeValue();
+  void Open(char bracket);
+  void Close(char bracket);
   void Escaped(std::string_view text);
 
   JSONForm form_;

@@ -1,5 +1,5 @@
 // JSON reading of any described value. The text is parsed once into a document; the walk then fills the value
-// from it. A failure names where it happened (spec.containers["web"].image) and what was wanted, never the value
+// from it. A failure names where it happened (items[1].labels["app"]) and what was wanted, never the value
 // of a text, which may be secret.
 #include <fmt/format.h>
 

@@ -268,29 +268,28 @@ inline constexpr bool kUnsupported = false;
 
 }  // namespace detail
 
+template <Kind K>
+const Type& ScalarType() {
+  static const Type t(K);
+  return t;
+}
+
 template <class T>
 const Type& TypeOf() {
   if constexpr (std::is_same_v<T, std::string>) {
-    static const Type t(Kind::String);
-    return t;
+    return ScalarType<Kind::String>();
   } else if constexpr (std::is_same_v<T, bool>) {
-    static const Type t(Kind::Boolean);
-    return t;
+    return ScalarType<Kind::Boolean>();
   } else if constexpr (std::is_same_v<T, std::int32_t>) {
-    static const Type t(Kind::Int32);
-    return t;
+    return ScalarType<Kind::Int32>();
   } else if constexpr (std::is_same_v<T, double>) {
-    static const Type t(Kind::Number);
-    return t;
+    return ScalarType<Kind::Number>();
   } else if constexpr (std::is_same_v<T, Bytes>) {
-    static const Type t(Kind::Bytes);
-    return t;
+    return ScalarType<Kind::Bytes>();
   } else if constexpr (std::is_same_v<T, DateTime>) {
-    static const Type t(Kind::DateTime);
-    return t;
+    return ScalarType<Kind::DateTime>();
   } else if constexpr (std::is_same_v<T, RawJSON>) {
-    static const Type t(Kind::Raw);
-    return t;
+    return ScalarType<Kind::Raw>();
   } else if constexpr (IsEnumeration<T>) {
     static const detail::EnumImpl<T> t;
     return t;

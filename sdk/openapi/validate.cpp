@@ -15,15 +15,14 @@ Failure Named(Failure f, std::string_view name) {
   return std::move(*f).Named(name);
 }
 
-// The empty value of each kind: what a read-only field must hold on a request, and what an empty record is made of.
-bool IsZero(const Type& t, const void* v);
-
 bool IsEmptyRecord(const Table& table, const void* record) {
   for (const Field& field : table.fields()) {
     if (!IsZero(field.type(), field.In(record))) return false;
   }
   return true;
 }
+
+}  // namespace
 
 bool IsZero(const Type& t, const void* v) {
   switch (t.kind()) {
@@ -43,6 +42,8 @@ bool IsZero(const Type& t, const void* v) {
   }
   return false;
 }
+
+namespace {
 
 std::string ItemName(const ListKindType& l, std::string_view name, size_t i) {
   return l.named() ? std::to_string(i) : fmt::format("{}.{}", name, i);

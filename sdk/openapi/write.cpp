@@ -5,31 +5,21 @@
 namespace sdk::openapi::engine {
 namespace {
 
-// The kinds that are left out when empty: text, false, 0, no bytes, absent references, absent or empty maps and
-// named list types. Lists and date-times held by value are always written.
+// Empty fields are left out, except date-times held by value and lists, which are always written. A map or a
+// named list type is left out when absent or empty.
 bool Omitted(const Field& field, const void* v) {
   if (field.always_written()) return false;
   const Type& t = field.type();
-  switch (t.kind()) {
-    case Kind::String: return static_cast<const std::string*>(v)->empty();
-    case Kind::Boolean: return !*static_cast<const bool*>(v);
-    case Kind::Int32: return *static_cast<const std::int32_t*>(v) == 0;
-    case Kind::Number: return *static_cast<const double*>(v) == 0;
-    case Kind::Bytes: return static_cast<const Bytes*>(v)->empty();
-    case Kind::Raw: return static_cast<const RawJSON*>(v)->empty();
-    case Kind::Optional: {
-      const auto& o = static_cast<const OptionalType&>(t);
-      const Type& inner = o.inner();
-      if (inner.kind() == Kind::List) {
-        const auto& list = static_cast<const ListKindType&>(inner);
-        return list.named() && (!o.Has(v) || list.Size(o.Get(v)) == 0);
-      }
-      if (!o.Has(v)) return true;
-      if (inner.kind() == Kind::Map) return static_cast<const MapType&>(inner).Size(o.Get(v)) == 0;
-      return false;
-    }
-    default: return false;
+  if (t.kind() == Kind::DateTime) return false;
+  if (t.kind() != Kind::Optional) return IsZero(t, v);
+  const auto& o = static_cast<const OptionalType&>(t);
+  const Type& inner = o.inner();
+  if (inner.kind() == Kind::List) {
+    const auto& list = static_cast<const ListKindType&>(inner);
+    return list.named() && (!o.Has(v) || list.Size(o.Get(v)) == 0);
   }
+  if (!o.Has(v)) return true;
+  return inner.kind() == Kind::Map && static_cast<const MapType&>(inner).Size(o.Get(v)) == 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/ipam/ipam_models/api_status_detail.h"
+#include "api/ipam/ipam_models/corvellan_rpc_bad_request_field_violation.h"
 
 namespace ipam_models {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "api/common_models/page_info.h"
-#include "api/workload/ipam_models/api.h"
+#include "api/ipam/ipam_models/api.h"
 
 namespace ipam_models {
 

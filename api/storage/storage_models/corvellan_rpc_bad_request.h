@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/storage/storage_models/api_status_detail.h"
+#include "api/storage/storage_models/corvellan_rpc_bad_request_field_violation.h"
 
 namespace storage_models {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/workload/workload_models/api_status_detail.h"
+#include "api/workload/workload_models/corvellan_rpc_bad_request_field_violation.h"
 
 namespace workload_models {
 

@@ -1,20 +1,11 @@
 // The workload API's error status, the payload of its error answers: a gRPC-style code, a message and typed
-// details read by their "@type".
+// details read by their "@type" (corvellan_rpc_*.h name the detail kinds).
 #pragma once
-
-#include <string_view>
 
 #include "api/workload/workload_models/api_status_detail.h"
 
 namespace workload_models {
-
 using CorvellanapiStatus = status_family::Status<Api>;
-
-// Reads a JSON array of details; null and [] give no list.
-inline sdk::Result<status_family::DetailList<Api>> UnmarshalAPIStatusDetailSlice(std::string_view text) {
-  return status_family::UnmarshalAPIStatusDetailSlice<Api>(text);
-}
-
 }  // namespace workload_models
 
 // Compiled once, in corvellanapi_status.cpp.

@@ -1,0 +1,66 @@
+#include "tests/support/record_samples/record_samples.h"
+
+#include <string>
+
+namespace record_samples {
+namespace {
+
+namespace oa = sdk::openapi;
+
+constexpr int kMaxDepth = 12;  // ends a tree whose records hold themselves
+
+class Filler {
+ public:
+  void Value(const oa::Type& t, void* v, int depth) {
+    if (depth > kMaxDepth) return;
+    ++n_;
+    switch (t.kind()) {
+      case oa::Kind::String: *static_cast<std::string*>(v) = "text " + std::to_string(n_) + " <&> \u00e9"; return;
+      case oa::Kind::Boolean: *static_cast<bool*>(v) = true; return;
+      case oa::Kind::Int32: *static_cast<std::int32_t*>(v) = n_ % 2 ? n_ : -n_ * 1000; return;
+      case oa::Kind::Number: *static_cast<double*>(v) = n_ * 0.5; return;
+      case oa::Kind::Bytes: *static_cast<oa::Bytes*>(v) = {0, 1, static_cast<std::uint8_t>(n_), 255}; return;
+      case oa::Kind::DateTime:
+        *static_cast<oa::DateTime*>(v) = oa::DateTime::FromCivil(2024, 6, 7, 10, 11, n_ % 60, 123'000'000, 7200);
+        return;
+      case oa::Kind::Raw:
+      case oa::Kind::Custom: return;  // their own code gives their samples
+      case oa::Kind::Enum: {
+        const auto& e = static_cast<const oa::EnumType&>(t);
+        e.SetText(v, e.Allowed()[static_cast<size_t>(n_) % e.Allowed().size()]);
+        return;
+      }
+      case oa::Kind::Record:
+        for (const oa::Field& field : static_cast<const oa::RecordType&>(t).Fields().fields()) {
+          Value(field.type(), field.In(v), depth + 1);
+        }
+        return;
+      case oa::Kind::Optional: {
+        const auto& o = static_cast<const oa::OptionalType&>(t);
+        Value(o.inner(), o.Emplace(v), depth + 1);
+        return;
+      }
+      case oa::Kind::List: {
+        const auto& l = static_cast<const oa::ListKindType&>(t);
+        Value(l.element(), l.Append(v), depth + 1);
+        void* second = l.Append(v);
+        if (l.element().kind() != oa::Kind::Optional) Value(l.element(), second, depth + 1);
+        return;
+      }
+      case oa::Kind::Map: {
+        const auto& m = static_cast<const oa::MapType&>(t);
+        for (const char* key : {"b", "a"}) Value(m.value(), m.Insert(v, key), depth + 1);
+        return;
+      }
+    }
+  }
+
+ private:
+  int n_ = 0;
+};
+
+}  // namespace
+
+void Fill(const oa::Type& type, void* value) { Filler().Value(type, value, 0); }
+
+}  // namespace record_samples
