@@ -1,6 +1,10 @@
-// Every workload record, map type and list type, filled in full and left empty, survives a write and a read
-// unchanged, validates, and renders without any secret value.
+// Every workload record, map type and list type, with every field set and left empty, survives a write and a
+// read unchanged, validates, and renders without any secret value.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation.h"
 #include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation_selector.h"
@@ -33,9 +37,9 @@
 #include "api/workload/workload_models/v1_create_image_response.h"
 #include "api/workload/workload_models/v1_create_workload_request.h"
 #include "api/workload/workload_models/v1_create_workload_response.h"
+#include "api/workload/workload_models/v1_deployment_spec.h"
 #include "api/workload/workload_models/v1_dns_config.h"
 #include "api/workload/workload_models/v1_dns_config_option.h"
-#include "api/workload/workload_models/v1_deployment_spec.h"
 #include "api/workload/workload_models/v1_docker_registry_credentials.h"
 #include "api/workload/workload_models/v1_environment_variable.h"
 #include "api/workload/workload_models/v1_environment_variable_map_entry.h"
@@ -50,8 +54,8 @@
 #include "api/workload/workload_models/v1_get_workload_instances_response.h"
 #include "api/workload/workload_models/v1_get_workload_response.h"
 #include "api/workload/workload_models/v1_get_workloads_response.h"
-#include "api/workload/workload_models/v1_http_get_action.h"
 #include "api/workload/workload_models/v1_host_alias.h"
+#include "api/workload/workload_models/v1_http_get_action.h"
 #include "api/workload/workload_models/v1_image.h"
 #include "api/workload/workload_models/v1_image_condition.h"
 #include "api/workload/workload_models/v1_image_deprecation.h"
@@ -72,10 +76,10 @@
 #include "api/workload/workload_models/v1_resource_requirements.h"
 #include "api/workload/workload_models/v1_scale_settings.h"
 #include "api/workload/workload_models/v1_sysctl.h"
-#include "api/workload/workload_models/v1_tcp_socket_action.h"
 #include "api/workload/workload_models/v1_target.h"
 #include "api/workload/workload_models/v1_target_map_entry.h"
 #include "api/workload/workload_models/v1_target_spec.h"
+#include "api/workload/workload_models/v1_tcp_socket_action.h"
 #include "api/workload/workload_models/v1_typed_resource_reference.h"
 #include "api/workload/workload_models/v1_update_image_deprecation_response.h"
 #include "api/workload/workload_models/v1_update_image_request.h"
@@ -97,116 +101,48 @@
 #include "api/workload/workload_models/workloadv1_instance.h"
 #include "api/workload/workload_models/workloadv1_location.h"
 #include "api/workload/workload_models/workloadv1_network_interface_status.h"
-#include "tests/api/workload_records/filler.h"
+#include "sdk/base/secrets.h"
 #include "tests/api/workload_records/support.h"
+#include "tests/support/record_samples/record_samples.h"
 
+namespace workload_records {
 namespace {
 
 namespace wm = workload_models;
-namespace oa = sdk::openapi;
-using workload_records::Filler;
-using workload_records::kSecretMark;
-using workload_records::Shape;
+using record_samples::Sample;
 
 template <class T>
 class RecordRoundTrip : public ::testing::Test {};
 
 using AllRecords = ::testing::Types<
     wm::AllocationClaimSpecAllocationClaimSpecAllocation,
-    wm::AllocationClaimSpecAllocationClaimSpecAllocationSelector,
-    wm::ContainerStatusRunning,
-    wm::ContainerStatusTerminated,
-    wm::ContainerStatusWaiting,
-    wm::DataMatrix,
-    wm::DataMatrixResult,
-    wm::DataValue,
-    wm::DataVector,
-    wm::DataVectorResult,
-    wm::MetricsData,
-    wm::PrometheusMetrics,
-    wm::V1Allocation,
-    wm::V1AllocationClaim,
-    wm::V1AllocationClaimSpec,
-    wm::V1AllocationClaimStatus,
-    wm::V1AllocationSpec,
-    wm::V1AllocationStatus,
-    wm::V1Assignment,
-    wm::V1Condition,
-    wm::V1ContainerCapabilities,
-    wm::V1ContainerLifecycle,
-    wm::V1ContainerLifecycleHandler,
-    wm::V1ContainerSecurityContext,
-    wm::V1ContainerSpec,
-    wm::V1ContainerSpecMapEntry,
-    wm::V1ContainerStatus,
-    wm::V1CreateImageRequest,
-    wm::V1CreateImageResponse,
-    wm::V1CreateWorkloadRequest,
-    wm::V1CreateWorkloadResponse,
-    wm::V1DNSConfig,
-    wm::V1DNSConfigOption,
-    wm::V1DeploymentSpec,
-    wm::V1DockerRegistryCredentials,
-    wm::V1EnvironmentVariable,
-    wm::V1EnvironmentVariableMapEntry,
-    wm::V1EnvironmentVariableSource,
-    wm::V1ExecAction,
-    wm::V1GetImageResponse,
-    wm::V1GetImagesForFamilyResponse,
-    wm::V1GetImagesResponse,
-    wm::V1GetLocationsResponse,
-    wm::V1GetWorkloadInstanceInitialPasswordResponse,
-    wm::V1GetWorkloadInstanceResponse,
-    wm::V1GetWorkloadInstancesResponse,
-    wm::V1GetWorkloadResponse,
-    wm::V1GetWorkloadsResponse,
-    wm::V1HTTPGetAction,
-    wm::V1HostAlias,
-    wm::V1Image,
-    wm::V1ImageCondition,
-    wm::V1ImageDeprecation,
-    wm::V1ImageMetadata,
-    wm::V1ImagePullCredential,
-    wm::V1ImageSourceInstanceVolume,
-    wm::V1InstanceFieldRef,
-    wm::V1InstancePort,
-    wm::V1InstancePortMapEntry,
-    wm::V1InstanceVolumeMount,
-    wm::V1LogChunk,
-    wm::V1MetricSpec,
-    wm::V1NetworkInterface,
-    wm::V1Probe,
-    wm::V1PutWorkloadRequest,
-    wm::V1PutWorkloadResponse,
-    wm::V1ReclaimPolicy,
-    wm::V1ResourceRequirements,
-    wm::V1ScaleSettings,
-    wm::V1Sysctl,
-    wm::V1TCPSocketAction,
-    wm::V1Target,
-    wm::V1TargetMapEntry,
-    wm::V1TargetSpec,
-    wm::V1TypedResourceReference,
-    wm::V1UpdateImageDeprecationResponse,
-    wm::V1UpdateImageRequest,
-    wm::V1UpdateImageResponse,
-    wm::V1UpdateWorkloadRequest,
-    wm::V1UpdateWorkloadResponse,
-    wm::V1VirtualMachineSpec,
-    wm::V1VirtualMachineSpecMapEntry,
-    wm::V1VirtualMachineStatus,
-    wm::V1VolumeClaim,
-    wm::V1VolumeClaimSpec,
-    wm::V1Workload,
-    wm::V1WorkloadInstanceContainerRuntimeSettings,
-    wm::V1WorkloadInstanceRuntimeSettings,
-    wm::V1WorkloadInstanceSecurityContext,
-    wm::V1WorkloadInstanceVMRuntimeSettings,
-    wm::V1WorkloadSpec,
-    wm::V1WrappedImagePullCredentials,
-    wm::Workloadv1Instance,
-    wm::Workloadv1Location,
-    wm::Workloadv1NetworkInterfaceStatus>;
+    wm::AllocationClaimSpecAllocationClaimSpecAllocationSelector, wm::ContainerStatusRunning,
+    wm::ContainerStatusTerminated, wm::ContainerStatusWaiting, wm::DataMatrix, wm::DataMatrixResult,
+    wm::DataValue, wm::DataVector, wm::DataVectorResult, wm::MetricsData, wm::PrometheusMetrics,
+    wm::V1Allocation, wm::V1AllocationClaim, wm::V1AllocationClaimSpec, wm::V1AllocationClaimStatus,
+    wm::V1AllocationSpec, wm::V1AllocationStatus, wm::V1Assignment, wm::V1Condition,
+    wm::V1ContainerCapabilities, wm::V1ContainerLifecycle, wm::V1ContainerLifecycleHandler,
+    wm::V1ContainerSecurityContext, wm::V1ContainerSpec, wm::V1ContainerSpecMapEntry, wm::V1ContainerStatus,
+    wm::V1CreateImageRequest, wm::V1CreateImageResponse, wm::V1CreateWorkloadRequest,
+    wm::V1CreateWorkloadResponse, wm::V1DNSConfig, wm::V1DNSConfigOption, wm::V1DeploymentSpec,
+    wm::V1DockerRegistryCredentials, wm::V1EnvironmentVariable, wm::V1EnvironmentVariableMapEntry,
+    wm::V1EnvironmentVariableSource, wm::V1ExecAction, wm::V1GetImageResponse,
+    wm::V1GetImagesForFamilyResponse, wm::V1GetImagesResponse, wm::V1GetLocationsResponse,
+    wm::V1GetWorkloadInstanceInitialPasswordResponse, wm::V1GetWorkloadInstanceResponse,
+    wm::V1GetWorkloadInstancesResponse, wm::V1GetWorkloadResponse, wm::V1GetWorkloadsResponse,
+    wm::V1HTTPGetAction, wm::V1HostAlias, wm::V1Image, wm::V1ImageCondition, wm::V1ImageDeprecation,
+    wm::V1ImageMetadata, wm::V1ImagePullCredential, wm::V1ImageSourceInstanceVolume, wm::V1InstanceFieldRef,
+    wm::V1InstancePort, wm::V1InstancePortMapEntry, wm::V1InstanceVolumeMount, wm::V1LogChunk,
+    wm::V1MetricSpec, wm::V1NetworkInterface, wm::V1Probe, wm::V1PutWorkloadRequest,
+    wm::V1PutWorkloadResponse, wm::V1ReclaimPolicy, wm::V1ResourceRequirements, wm::V1ScaleSettings,
+    wm::V1Sysctl, wm::V1TCPSocketAction, wm::V1Target, wm::V1TargetMapEntry, wm::V1TargetSpec,
+    wm::V1TypedResourceReference, wm::V1UpdateImageDeprecationResponse, wm::V1UpdateImageRequest,
+    wm::V1UpdateImageResponse, wm::V1UpdateWorkloadRequest, wm::V1UpdateWorkloadResponse,
+    wm::V1VirtualMachineSpec, wm::V1VirtualMachineSpecMapEntry, wm::V1VirtualMachineStatus, wm::V1VolumeClaim,
+    wm::V1VolumeClaimSpec, wm::V1Workload, wm::V1WorkloadInstanceContainerRuntimeSettings,
+    wm::V1WorkloadInstanceRuntimeSettings, wm::V1WorkloadInstanceSecurityContext,
+    wm::V1WorkloadInstanceVMRuntimeSettings, wm::V1WorkloadSpec, wm::V1WrappedImagePullCredentials,
+    wm::Workloadv1Instance, wm::Workloadv1Location, wm::Workloadv1NetworkInterfaceStatus>;
 TYPED_TEST_SUITE(RecordRoundTrip, AllRecords);
 
 template <class T>
@@ -225,25 +161,51 @@ void ExpectRoundTrip(const T& value) {
   EXPECT_TRUE(from_body == value) << *body;
 }
 
-TYPED_TEST(RecordRoundTrip, FilledAndEmptyRecordsReadBackEqual) {
-  ExpectRoundTrip(Filler().Make<TypeParam>());
+// The texts held under secret keys anywhere in a JSON document.
+void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
+  if (v.is_array()) {
+    for (const auto& item : v) CollectSecrets(item, out);
+  } else if (v.is_object()) {
+    for (const auto& [key, item] : v.items()) {
+      if (sdk::IsSecretKey(key) && item.is_string()) out.push_back(item.get<std::string>());
+      CollectSecrets(item, out);
+    }
+  }
+}
+
+TYPED_TEST(RecordRoundTrip, FullAndEmptyRecordsReadBackEqual) {
+  ExpectRoundTrip(Sample<TypeParam>());
   ExpectRoundTrip(TypeParam{});
 }
 
-TYPED_TEST(RecordRoundTrip, FilledRecordsAreValid) {
-  const auto value = Filler().Make<TypeParam>();
+TYPED_TEST(RecordRoundTrip, FullRecordsAreValid) {
+  const auto value = Sample<TypeParam>();
   EXPECT_EQ(Shape(oa::Validate(value)), "");
   EXPECT_EQ(Shape(oa::ContextValidate(value, oa::ValidationContext())), "");
 }
 
-TYPED_TEST(RecordRoundTrip, RenderingMasksEverySecret) {
-  const auto value = Filler().Make<TypeParam>();
+TYPED_TEST(RecordRoundTrip, RenderingShowsNoSecret) {
+  const auto value = Sample<TypeParam>();
+  std::vector<std::string> secrets;
+  CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value, oa::JSONForm::RequestBody).value_or("null")),
+                 secrets);
   const std::string rendered = oa::Render(value);
-  EXPECT_EQ(rendered.find(kSecretMark), std::string::npos) << rendered;
-  // The secrets are in the record, so the other forms do carry them.
-  if (rendered.find(sdk::kMasked) != std::string::npos) {
-    EXPECT_NE(oa::WriteJSON(value).value_or("").find(kSecretMark), std::string::npos);
-  }
+  for (const auto& secret : secrets) EXPECT_EQ(rendered.find(secret), std::string::npos) << rendered;
+}
+
+// The secret holders are where the record tree puts them.
+TEST(RecordSecrets, EverySecretHolderIsFound) {
+  const auto count = [](const auto& value) {
+    std::vector<std::string> secrets;
+    CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value).value_or("null")), secrets);
+    return secrets.size();
+  };
+  EXPECT_EQ(count(Sample<wm::V1DockerRegistryCredentials>()), 1u);
+  EXPECT_EQ(count(Sample<wm::V1EnvironmentVariable>()), 1u);
+  EXPECT_EQ(count(Sample<wm::V1GetWorkloadInstanceInitialPasswordResponse>()), 1u);
+  EXPECT_GT(count(Sample<wm::V1Workload>()), 4u);
+  EXPECT_GT(count(Sample<wm::V1GetWorkloadInstancesResponse>()), 4u);
 }
 
 }  // namespace
+}  // namespace workload_records

@@ -1,5 +1,5 @@
-// Helpers for the workload record tests: JSON in and out of any record, validation results as short golden text,
-// and tables of cases that each compute one text.
+// Helpers for the workload record tests: JSON in and out of any record, validation results as short golden
+// text, and tables of cases that each compute one text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,37 +12,37 @@
 #include <vector>
 
 #include "api/workload/workload_models/api.h"
+#include "tests/api/models/json_helpers.h"
 
 namespace workload_records {
 
 namespace oa = sdk::openapi;
 
-template <class T>
-std::string Json(const T& value) {
-  auto out = oa::WriteJSON(value);
-  EXPECT_TRUE(out.has_value()) << out.error().message();
-  return out.value_or("<write failed>");
-}
+using json_helpers::Read;
+using json_helpers::Write;
 
+// The text of the error that reading the JSON text fails with; the empty text when it reads.
 template <class T>
-T Parse(std::string_view json) {
-  auto value = oa::ParseJSON<T>(json);
-  EXPECT_TRUE(value.has_value()) << json << ": " << value.error().message();
-  return value.value_or(T{});
+std::string ReadFailure(std::string_view json) {
+  T value{};
+  auto s = oa::ReadJSON(json, value);
+  return s ? "" : s.error().message();
 }
 
 // Reads the JSON text and writes it back.
 template <class T>
 std::string Rewrite(std::string_view json) {
-  return Json(Parse<T>(json));
+  return Write(Read<T>(json));
 }
 
 // A validation failure as text: a field failure as name:code, a composite as its members in brackets, a coded
 // failure as its code and text; the empty text when the check passed.
 inline std::string Shape(const oa::ValidationError& f) {
   switch (f.kind()) {
-    case oa::ValidationError::Kind::Field: return f.name() + ":" + std::to_string(f.code());
-    case oa::ValidationError::Kind::Coded: return std::to_string(f.code()) + " " + f.Message();
+    case oa::ValidationError::Kind::Field:
+      return f.name() + ":" + std::to_string(f.code());
+    case oa::ValidationError::Kind::Coded:
+      return std::to_string(f.code()) + " " + f.Message();
     case oa::ValidationError::Kind::Composite: {
       std::string out = "[";
       for (const auto& e : f.errors()) out += (out.size() > 1 ? "," : "") + Shape(e);
