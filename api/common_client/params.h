@@ -19,6 +19,7 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -33,6 +34,15 @@
 #include "sdk/http/client.h"
 #include "sdk/openapi/model.h"
 #include "sdk/rest/request.h"
+
+// The With and Set accessors of one parameter field, inside the record's body: WithStackID returns the record
+// so that calls chain, SetStackID returns nothing.
+#define COMMON_CLIENT_ACCESSORS(Field)         \
+  Record& With##Field(decltype(Field) value) { \
+    Field = std::move(value);                  \
+    return static_cast<Record&>(*this);        \
+  }                                            \
+  void Set##Field(decltype(Field) value) { Field = std::move(value); }
 
 namespace common_client {
 
@@ -70,8 +80,10 @@ inline constexpr std::string_view kBody = "body";
 template <class Record>
 class Param {
  public:
-  template <class Member>
-  Param(std::string_view name, Member Record::*member)  // NOLINT: implicit for brace lists
+  // `Owner` is the record or one of its bases (PagedParams).
+  template <class Member, class Owner>
+  requires std::derived_from<Record, Owner> Param(std::string_view name,
+                                                  Member Owner::*member)  // NOLINT: implicit for brace lists
       : name_(name),
         bind_([member](const Record& record, sdk::rest::ClientRequest& r, std::string_view name) {
           return BindParam(r, name, record.*member);
@@ -170,13 +182,21 @@ class Params {
   std::chrono::nanoseconds timeout_{0};
 };
 
-}  // namespace common_client
+// The four paging parameters of list operations, for records that derive from it instead of Params. Their
+// places in the record's table are the record's own (the alphabetical order of all its field names).
+template <class Self>
+struct PagedParams : Params<Self> {
+  using Record = Self;
 
-// The With and Set accessors of one parameter field, inside the record's body: WithStackID returns the record
-// so that calls chain, SetStackID returns nothing.
-#define COMMON_CLIENT_ACCESSORS(Field)         \
-  Record& With##Field(decltype(Field) value) { \
-    Field = std::move(value);                  \
-    return *this;                              \
-  }                                            \
-  void Set##Field(decltype(Field) value) { Field = std::move(value); }
+  std::optional<std::string> PageRequestAfter;   // cursor: the items after this one
+  std::optional<std::string> PageRequestFilter;  // filter expression, passed on unchanged
+  std::optional<std::string> PageRequestFirst;   // page size, a decimal count carried as text
+  std::optional<std::string> PageRequestSortBy;  // sort key, passed on unchanged
+
+  COMMON_CLIENT_ACCESSORS(PageRequestAfter)
+  COMMON_CLIENT_ACCESSORS(PageRequestFilter)
+  COMMON_CLIENT_ACCESSORS(PageRequestFirst)
+  COMMON_CLIENT_ACCESSORS(PageRequestSortBy)
+};
+
+}  // namespace common_client

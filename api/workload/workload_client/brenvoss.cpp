@@ -22,13 +22,17 @@ TransportConfig DefaultTransportConfig() {
 
 void Brenvoss::SetTransport(common_client::Transport transport) {
   Transport = transport;
-  Infrastructure->SetTransport(transport);
-  Instance->SetTransport(transport);
-  InstanceLogs->SetTransport(transport);
-  Instances->SetTransport(transport);
-  Metrics->SetTransport(transport);
-  VirtualMachineImages->SetTransport(transport);
-  Workloads->SetTransport(std::move(transport));
+  // A root assembled by hand may lack groups; those are skipped.
+  auto hand_to = [&transport](const auto& group) {
+    if (group) group->SetTransport(transport);
+  };
+  hand_to(Infrastructure);
+  hand_to(Instance);
+  hand_to(InstanceLogs);
+  hand_to(Instances);
+  hand_to(Metrics);
+  hand_to(VirtualMachineImages);
+  hand_to(Workloads);
 }
 
 std::shared_ptr<Brenvoss> New(common_client::Transport transport, common_client::FormatsRef formats) {

@@ -2,6 +2,7 @@
 // the default transport settings, and the parameter defaults.
 #include <gtest/gtest.h>
 
+#include "api/common_client/client.h"
 #include "sdk/rest/runtime.h"
 #include "tests/api/workload_client/operations.h"
 #include "tests/support/recording_transport/recording_transport.h"
@@ -42,6 +43,11 @@ TEST(WorkloadClientRoot, SetTransportReachesEveryGroup) {
   root->SetTransport(second);
   EXPECT_EQ(root->Transport, second);
   for (const auto& [transport, formats] : Groups(*root)) EXPECT_EQ(transport, second);
+
+  // A root assembled by hand without groups takes a transport too.
+  workload_client::Brenvoss bare;
+  bare.SetTransport(second);
+  EXPECT_EQ(bare.Transport, second);
 
   second->Answer(200, "{}");
   for (const Row& row : Operations()) {

@@ -1,24 +1,11 @@
 // Parameters of GetLocations, which lists the platform's locations, one page at a time.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "api/common_client/params.h"
 
 namespace workload_client::infrastructure {
 
-struct GetLocationsParams : common_client::Params<GetLocationsParams> {
-  std::optional<std::string> PageRequestAfter;
-  std::optional<std::string> PageRequestFilter;
-  std::optional<std::string> PageRequestFirst;
-  std::optional<std::string> PageRequestSortBy;
-
-  COMMON_CLIENT_ACCESSORS(PageRequestAfter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFilter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFirst)
-  COMMON_CLIENT_ACCESSORS(PageRequestSortBy)
-
+struct GetLocationsParams : common_client::PagedParams<GetLocationsParams> {
   static const common_client::ParamTable<GetLocationsParams>& Table() {
     static const common_client::ParamTable<GetLocationsParams> table{
         {"page_request.after", &GetLocationsParams::PageRequestAfter},

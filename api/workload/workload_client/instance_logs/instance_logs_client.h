@@ -4,14 +4,15 @@
 #include <memory>
 #include <optional>
 
-#include "api/common_client/client.h"
+#include "api/common_client/operation.h"
 #include "api/workload/workload_client/instance_logs/get_logs_responses.h"
 
 namespace workload_client::instance_logs {
 
 using ClientOption = common_client::ClientOption;
 
-// The group's operations; Client is the one implementation, tests may substitute their own.
+// The group's operations. Its one implementation is the Client that New makes; tests may substitute
+// their own.
 class ClientService {
  public:
   virtual ~ClientService() = default;
@@ -20,14 +21,6 @@ class ClientService {
                                          common_client::AuthInfoWriter auth_info = nullptr,
                                          const common_client::ClientOptions& options = {}) = 0;
   virtual void SetTransport(common_client::Transport transport) = 0;
-};
-
-class Client final : public common_client::Client<ClientService> {
- public:
-  using common_client::Client<ClientService>::Client;
-
-  sdk::Result<GetLogsOK> GetLogs(std::optional<GetLogsParams> params, common_client::AuthInfoWriter auth_info,
-                                 const common_client::ClientOptions& options) override;
 };
 
 // A Client over the transport and the registry (the default one when absent).

@@ -1,25 +1,16 @@
 // Parameters of GetWorkloadInstances, which lists the instances of a workload, one page at a time.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "api/common_client/params.h"
 
 namespace workload_client::instances {
 
-struct GetWorkloadInstancesParams : common_client::Params<GetWorkloadInstancesParams> {
-  std::optional<std::string> PageRequestAfter;
-  std::optional<std::string> PageRequestFilter;
-  std::optional<std::string> PageRequestFirst;
-  std::optional<std::string> PageRequestSortBy;
+struct GetWorkloadInstancesParams : common_client::PagedParams<GetWorkloadInstancesParams> {
   std::string StackID;
   std::string WorkloadID;
 
-  COMMON_CLIENT_ACCESSORS(PageRequestAfter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFilter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFirst)
-  COMMON_CLIENT_ACCESSORS(PageRequestSortBy)
   COMMON_CLIENT_ACCESSORS(StackID)
   COMMON_CLIENT_ACCESSORS(WorkloadID)
 

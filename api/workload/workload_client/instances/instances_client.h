@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "api/common_client/client.h"
+#include "api/common_client/operation.h"
 #include "api/workload/workload_client/instances/get_workload_instance_responses.h"
 #include "api/workload/workload_client/instances/get_workload_instances_responses.h"
 #include "api/workload/workload_client/instances/restart_instance_responses.h"
@@ -13,7 +13,8 @@ namespace workload_client::instances {
 
 using ClientOption = common_client::ClientOption;
 
-// The group's operations; Client is the one implementation, tests may substitute their own.
+// The group's operations. Its one implementation is the Client that New makes; tests may substitute
+// their own.
 class ClientService {
  public:
   virtual ~ClientService() = default;
@@ -31,21 +32,6 @@ class ClientService {
       common_client::AuthInfoWriter auth_info = nullptr,
       const common_client::ClientOptions& options = {}) = 0;
   virtual void SetTransport(common_client::Transport transport) = 0;
-};
-
-class Client final : public common_client::Client<ClientService> {
- public:
-  using common_client::Client<ClientService>::Client;
-
-  sdk::Result<GetWorkloadInstanceOK> GetWorkloadInstance(
-      std::optional<GetWorkloadInstanceParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override;
-  sdk::Result<GetWorkloadInstancesOK> GetWorkloadInstances(
-      std::optional<GetWorkloadInstancesParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override;
-  sdk::Result<RestartInstanceNoContent> RestartInstance(std::optional<RestartInstanceParams> params,
-                                                        common_client::AuthInfoWriter auth_info,
-                                                        const common_client::ClientOptions& options) override;
 };
 
 // A Client over the transport and the registry (the default one when absent).

@@ -8,21 +8,13 @@
 
 namespace workload_client::virtual_machine_images {
 
-struct GetImagesForFamilyParams : common_client::Params<GetImagesForFamilyParams> {
+struct GetImagesForFamilyParams : common_client::PagedParams<GetImagesForFamilyParams> {
   std::optional<bool> Deprecated;
   std::string ImageFamily;
-  std::optional<std::string> PageRequestAfter;
-  std::optional<std::string> PageRequestFilter;
-  std::optional<std::string> PageRequestFirst;
-  std::optional<std::string> PageRequestSortBy;
   std::string StackID;
 
   COMMON_CLIENT_ACCESSORS(Deprecated)
   COMMON_CLIENT_ACCESSORS(ImageFamily)
-  COMMON_CLIENT_ACCESSORS(PageRequestAfter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFilter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFirst)
-  COMMON_CLIENT_ACCESSORS(PageRequestSortBy)
   COMMON_CLIENT_ACCESSORS(StackID)
 
   static const common_client::ParamTable<GetImagesForFamilyParams>& Table() {

@@ -8,19 +8,11 @@
 
 namespace workload_client::virtual_machine_images {
 
-struct GetImagesParams : common_client::Params<GetImagesParams> {
+struct GetImagesParams : common_client::PagedParams<GetImagesParams> {
   std::optional<bool> Deprecated;
-  std::optional<std::string> PageRequestAfter;
-  std::optional<std::string> PageRequestFilter;
-  std::optional<std::string> PageRequestFirst;
-  std::optional<std::string> PageRequestSortBy;
   std::string StackID;
 
   COMMON_CLIENT_ACCESSORS(Deprecated)
-  COMMON_CLIENT_ACCESSORS(PageRequestAfter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFilter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFirst)
-  COMMON_CLIENT_ACCESSORS(PageRequestSortBy)
   COMMON_CLIENT_ACCESSORS(StackID)
 
   static const common_client::ParamTable<GetImagesParams>& Table() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "api/common_client/client.h"
+#include "api/common_client/operation.h"
 #include "api/workload/workload_client/virtual_machine_images/create_image_responses.h"
 #include "api/workload/workload_client/virtual_machine_images/delete_image_responses.h"
 #include "api/workload/workload_client/virtual_machine_images/delete_images_for_family_responses.h"
@@ -18,7 +18,8 @@ namespace workload_client::virtual_machine_images {
 
 using ClientOption = common_client::ClientOption;
 
-// The group's operations; Client is the one implementation, tests may substitute their own.
+// The group's operations. Its one implementation is the Client that New makes; tests may substitute
+// their own.
 class ClientService {
  public:
   virtual ~ClientService() = default;
@@ -52,36 +53,6 @@ class ClientService {
       std::optional<UpdateImageDeprecationParams> params = std::nullopt,
       common_client::AuthInfoWriter auth_info = nullptr,
       const common_client::ClientOptions& options = {}) = 0;
-};
-
-class Client final : public common_client::Client<ClientService> {
- public:
-  using common_client::Client<ClientService>::Client;
-
-  sdk::Result<CreateImageOK> CreateImage(std::optional<CreateImageParams> params,
-                                         common_client::AuthInfoWriter auth_info,
-                                         const common_client::ClientOptions& options) override;
-  sdk::Result<DeleteImageNoContent> DeleteImage(std::optional<DeleteImageParams> params,
-                                                common_client::AuthInfoWriter auth_info,
-                                                const common_client::ClientOptions& options) override;
-  sdk::Result<DeleteImagesForFamilyNoContent> DeleteImagesForFamily(
-      std::optional<DeleteImagesForFamilyParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override;
-  sdk::Result<GetImageOK> GetImage(std::optional<GetImageParams> params,
-                                   common_client::AuthInfoWriter auth_info,
-                                   const common_client::ClientOptions& options) override;
-  sdk::Result<GetImagesOK> GetImages(std::optional<GetImagesParams> params,
-                                     common_client::AuthInfoWriter auth_info,
-                                     const common_client::ClientOptions& options) override;
-  sdk::Result<GetImagesForFamilyOK> GetImagesForFamily(std::optional<GetImagesForFamilyParams> params,
-                                                       common_client::AuthInfoWriter auth_info,
-                                                       const common_client::ClientOptions& options) override;
-  sdk::Result<UpdateImageOK> UpdateImage(std::optional<UpdateImageParams> params,
-                                         common_client::AuthInfoWriter auth_info,
-                                         const common_client::ClientOptions& options) override;
-  sdk::Result<UpdateImageDeprecationOK> UpdateImageDeprecation(
-      std::optional<UpdateImageDeprecationParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override;
 };
 
 // A Client over the transport and the registry (the default one when absent).

@@ -1,24 +1,15 @@
 // Parameters of GetWorkloads, which lists the workloads of a stack, one page at a time.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "api/common_client/params.h"
 
 namespace workload_client::workloads {
 
-struct GetWorkloadsParams : common_client::Params<GetWorkloadsParams> {
-  std::optional<std::string> PageRequestAfter;
-  std::optional<std::string> PageRequestFilter;
-  std::optional<std::string> PageRequestFirst;
-  std::optional<std::string> PageRequestSortBy;
+struct GetWorkloadsParams : common_client::PagedParams<GetWorkloadsParams> {
   std::string StackID;
 
-  COMMON_CLIENT_ACCESSORS(PageRequestAfter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFilter)
-  COMMON_CLIENT_ACCESSORS(PageRequestFirst)
-  COMMON_CLIENT_ACCESSORS(PageRequestSortBy)
   COMMON_CLIENT_ACCESSORS(StackID)
 
   static const common_client::ParamTable<GetWorkloadsParams>& Table() {

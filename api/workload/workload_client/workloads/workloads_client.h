@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "api/common_client/client.h"
+#include "api/common_client/operation.h"
 #include "api/workload/workload_client/workloads/create_workload_responses.h"
 #include "api/workload/workload_client/workloads/delete_workload_responses.h"
 #include "api/workload/workload_client/workloads/get_workload_responses.h"
@@ -16,7 +16,8 @@ namespace workload_client::workloads {
 
 using ClientOption = common_client::ClientOption;
 
-// The group's operations; Client is the one implementation, tests may substitute their own.
+// The group's operations. Its one implementation is the Client that New makes; tests may substitute
+// their own.
 class ClientService {
  public:
   virtual ~ClientService() = default;
@@ -43,30 +44,6 @@ class ClientService {
       std::optional<UpdateWorkloadParams> params = std::nullopt,
       common_client::AuthInfoWriter auth_info = nullptr,
       const common_client::ClientOptions& options = {}) = 0;
-};
-
-class Client final : public common_client::Client<ClientService> {
- public:
-  using common_client::Client<ClientService>::Client;
-
-  sdk::Result<CreateWorkloadOK> CreateWorkload(std::optional<CreateWorkloadParams> params,
-                                               common_client::AuthInfoWriter auth_info,
-                                               const common_client::ClientOptions& options) override;
-  sdk::Result<DeleteWorkloadNoContent> DeleteWorkload(std::optional<DeleteWorkloadParams> params,
-                                                      common_client::AuthInfoWriter auth_info,
-                                                      const common_client::ClientOptions& options) override;
-  sdk::Result<GetWorkloadOK> GetWorkload(std::optional<GetWorkloadParams> params,
-                                         common_client::AuthInfoWriter auth_info,
-                                         const common_client::ClientOptions& options) override;
-  sdk::Result<GetWorkloadsOK> GetWorkloads(std::optional<GetWorkloadsParams> params,
-                                           common_client::AuthInfoWriter auth_info,
-                                           const common_client::ClientOptions& options) override;
-  sdk::Result<PutWorkloadOK> PutWorkload(std::optional<PutWorkloadParams> params,
-                                         common_client::AuthInfoWriter auth_info,
-                                         const common_client::ClientOptions& options) override;
-  sdk::Result<UpdateWorkloadOK> UpdateWorkload(std::optional<UpdateWorkloadParams> params,
-                                               common_client::AuthInfoWriter auth_info,
-                                               const common_client::ClientOptions& options) override;
 };
 
 // A Client over the transport and the registry (the default one when absent).
