@@ -203,7 +203,7 @@ TEST(Serve, ShutdownDoesNotWaitForLingeringClients) {
 
 // Messages above gRPC's default 4 MiB limit pass both ways.
 TEST(Serve, CarriesLargeMessages) {
-  auto plugin = StartPlugin();
+  auto plugin = StartPlugin({.binary = SERVE_FIXTURE_BINARY});
   ASSERT_TRUE(plugin);
   tfplugin5::PrepareProviderConfig::Request request;
   std::string big(12 << 20, '\0');

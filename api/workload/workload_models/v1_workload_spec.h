@@ -1,0 +1,39 @@
+// What a workload runs: containers or virtual machines, interfaces, volumes, credentials, runtime.
+#pragma once
+
+#include <optional>
+
+#include "api/workload/workload_models/v1_container_spec_map_entry.h"
+#include "api/workload/workload_models/v1_network_interface.h"
+#include "api/workload/workload_models/v1_virtual_machine_spec_map_entry.h"
+#include "api/workload/workload_models/v1_volume_claim.h"
+#include "api/workload/workload_models/v1_workload_instance_runtime_settings.h"
+#include "api/workload/workload_models/v1_wrapped_image_pull_credentials.h"
+
+namespace workload_models {
+
+struct V1WorkloadSpec {
+  std::optional<V1ContainerSpecMapEntry> Containers{};
+  std::optional<V1WrappedImagePullCredentials> ImagePullCredentials{};  // left out of the JSON when empty
+  std::optional<V1ContainerSpecMapEntry> InitContainers{};
+  oa::List<V1NetworkInterface> NetworkInterfaces{};
+  std::optional<V1WorkloadInstanceRuntimeSettings> Runtime{};
+  std::optional<V1VirtualMachineSpecMapEntry> VirtualMachines{};
+  oa::List<V1VolumeClaim> VolumeClaimTemplates{};
+
+  static const oa::Table& Fields() {
+    static const oa::Table table("V1WorkloadSpec", {
+        {"containers", &V1WorkloadSpec::Containers},
+        {"imagePullCredentials", &V1WorkloadSpec::ImagePullCredentials},
+        {"initContainers", &V1WorkloadSpec::InitContainers},
+        {"networkInterfaces", &V1WorkloadSpec::NetworkInterfaces},
+        {"runtime", &V1WorkloadSpec::Runtime},
+        {"virtualMachines", &V1WorkloadSpec::VirtualMachines},
+        {"volumeClaimTemplates", &V1WorkloadSpec::VolumeClaimTemplates},
+    });
+    return table;
+  }
+  bool operator==(const V1WorkloadSpec&) const = default;
+};
+
+}  // namespace workload_models

@@ -1,0 +1,88 @@
+#include "provider/config.h"
+
+#include "provider/api_clients.h"
+#include "provider/path_or_contents.h"
+#include "provider/url.h"
+#include "provider/user_agent_transport.h"
+#include "sdk/http/logging_transport.h"
+#include "sdk/oauth2/bearer_transport.h"
+#include "sdk/oauth2/client_credentials.h"
+
+namespace provider {
+namespace {
+
+sdk::Result<std::string> Load(std::string_view setting, std::string_view value) {
+  auto read = pathOrContentsRead(value);
+  if (!read)
+    return sdk::Fail(sdk::Error::Wrap("error loading " + std::string(setting), std::move(read.error())));
+  return std::move(read->contents);
+}
+
+bool HoldsHeaderBreak(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+
+}  // namespace
+
+sdk::Result<sdk::oauth2::TokenSourcePtr> getTokenSource(const Config& c) {
+  if (!c.AccessToken.empty()) {
+    auto token = Load("access_token", c.AccessToken);
+    if (!token) return sdk::Fail(std::move(token.error()));
+    if (HoldsHeaderBreak(*token)) {
+      return sdk::Fail(
+          "error loading access_token: the token contains a line break or NUL, which cannot be sent in a "
+          "header "
+          "(remove the final line break from the token file)");
+    }
+    return sdk::oauth2::StaticTokenSource(
+        sdk::oauth2::Token{.access_token = std::move(*token), .token_type = {}, .expiry = {}});
+  }
+  auto id = Load("client_id", c.ClientID);
+  if (!id) return sdk::Fail(std::move(id.error()));
+  auto secret = Load("client_secret", c.ClientSecret);
+  if (!secret) return sdk::Fail(std::move(secret.error()));
+  return sdk::oauth2::ClientCredentialsTokenSource(sdk::oauth2::ClientCredentials{
+      .client_id = std::move(*id),
+      .client_secret = std::move(*secret),
+      .token_url = "https://" + c.BaseURL + std::string(kTokenPath),
+      .client = nullptr,
+  });
+}
+
+std::shared_ptr<const sdk::http::Client> NewAuthenticatedClient(sdk::oauth2::TokenSourcePtr source,
+                                                                std::string_view terraformVersion) {
+  auto bearer =
+      std::make_shared<sdk::oauth2::BearerTransport>(std::move(source), sdk::http::DefaultTransport());
+  auto logging = std::make_shared<sdk::http::LoggingTransport>("Corvellan", std::move(bearer));
+  return std::make_shared<sdk::http::Client>(NewUserAgentTransport(std::move(logging), terraformVersion),
+                                             sdk::http::kDefaultClientTimeout);
+}
+
+sdk::Status LoadAndValidate(Config& c, std::string_view terraformVersion) {
+  if (c.ClientID.empty() && c.ClientSecret.empty() && c.AccessToken.empty()) {
+    return sdk::Fail("must provide either an access_token or a client_id and client_secret");
+  }
+  if (!c.AccessToken.empty() && (!c.ClientID.empty() || !c.ClientSecret.empty())) {
+    return sdk::Fail("must not use the client_id or client_secret option with the access_token option");
+  }
+  if (c.AccessToken.empty() && (c.ClientID.empty() || c.ClientSecret.empty())) {
+    return sdk::Fail("must provide both a client_id and client_secret to authenticate");
+  }
+  if (c.BaseURL.ends_with('/')) return sdk::Fail("base_url must not end in a trailing slash");
+  auto url = ParseURL(c.BaseURL);
+  if (!url)
+    return sdk::Fail(sdk::Error::Wrap("failed to parse base_url as valid URL", std::move(url.error())));
+  if (url->scheme != "http" && url->scheme != "https") {
+    return sdk::Fail("invalid base_url option, must be a valid URL that begins with http:// or https://");
+  }
+  if (url->host.empty()) return sdk::Fail("invalid base_url option, must be a valid URL");
+  // Every request goes to https and this host, whatever scheme or path the setting named.
+  c.BaseURL = url->host;
+  if (c.StackID.empty()) return sdk::Fail("must provide a stack to create resources in");
+
+  auto source = getTokenSource(c);
+  if (!source) return sdk::Fail(std::move(source.error()));
+  c.client = NewAuthenticatedClient(std::move(*source), terraformVersion);
+  BuildAPIClients(c);
+  return {};
+}
+
+}  // namespace provider

@@ -1,0 +1,66 @@
+#include "provider/provider.h"
+
+#include <memory>
+
+#include "provider/version.h"
+#include "sdk/log/log.h"
+
+namespace provider {
+namespace {
+
+using sdk::schema::Schema;
+
+sdk::schema::SchemaMap Settings() {
+  return {
+      {"client_id", Schema::String().Optional().Sensitive().EnvDefault("CORVELLAN_CLIENT_ID")},
+      {"client_secret", Schema::String().Optional().Sensitive().EnvDefault("CORVELLAN_CLIENT_SECRET")},
+      {"access_token", Schema::String().Optional().Sensitive()},
+      {"stack_id", Schema::String().Optional().EnvDefault("CORVELLAN_STACK_ID")},
+      {"base_url", Schema::String().Optional().EnvDefault("CORVELLAN_BASE_URL",
+                                                          sdk::cty::StringVal(std::string(kDefaultBaseURL)))},
+  };
+}
+
+// Resource types, each registered under its name by the issue that brings it, in this order: compute
+// workload, VPC network, VPC network subnet, VPC route, network policy, object storage bucket, network
+// allocation, network allocation claim.
+std::map<std::string, sdk::schema::Resource, std::less<>> Registry() { return {}; }
+
+}  // namespace
+
+sdk::schema::Provider Provider() {
+  sdk::schema::Provider p;
+  p.schema = Settings();
+  p.resources = Registry();
+  p.configure = [](const sdk::Context&, sdk::schema::ResourceData& settings,
+                   std::string_view terraformVersion) {
+    return configureProvider(settings, terraformVersion);
+  };
+  return p;
+}
+
+sdk::schema::ConfigureResult configureProvider(const sdk::schema::ResourceData& settings,
+                                               std::string_view terraformVersion) {
+  auto text = [&](std::string_view key) { return settings.Get(key).AsString(); };
+  auto c = std::make_shared<Config>();
+  c->StackID = text("stack_id");
+  c->BaseURL = text("base_url");
+  c->AccessToken = text("access_token");
+  c->ClientID = text("client_id");
+  c->ClientSecret = text("client_secret");
+
+  sdk::log::Line("[INFO] configuring corvellan provider");
+  if (auto ok = LoadAndValidate(*c, terraformVersion); !ok) {
+    return {.meta = {},
+            .diagnostics = {
+                sdk::schema::ErrorDiagnostic("unable to validate configuration: " + ok.error().message())}};
+  }
+  return {.meta = std::shared_ptr<const Config>(std::move(c)), .diagnostics = {}};
+}
+
+const Config* ConfigFromMeta(const sdk::schema::Meta& meta) {
+  const auto* held = std::any_cast<std::shared_ptr<const Config>>(&meta);
+  return held != nullptr ? held->get() : nullptr;
+}
+
+}  // namespace provider

@@ -1,0 +1,17 @@
+// Attribute validators, so that the host reports a bad value while it checks the configuration.
+#pragma once
+
+#include "sdk/cty/path.h"
+#include "sdk/cty/value.h"
+#include "sdk/schema/diagnostics.h"
+
+namespace provider {
+
+// An IPv4 or IPv6 address block in CIDR notation (host bits may be set).
+sdk::schema::Diagnostics validateSubnet(const sdk::cty::Value& value, const sdk::cty::Path& path);
+
+// Exactly "PRIVATE" or "PUBLIC".
+sdk::schema::Diagnostics validateObjectStorageBucketVisibility(const sdk::cty::Value& value,
+                                                               const sdk::cty::Path& path);
+
+}  // namespace provider

@@ -1,0 +1,211 @@
+// Every workload record, map type and list type, with every field set and left empty, survives a write and a
+// read unchanged, validates, and renders without any secret value.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation.h"
+#include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation_selector.h"
+#include "api/workload/workload_models/container_status_running.h"
+#include "api/workload/workload_models/container_status_terminated.h"
+#include "api/workload/workload_models/container_status_waiting.h"
+#include "api/workload/workload_models/data_matrix.h"
+#include "api/workload/workload_models/data_matrix_result.h"
+#include "api/workload/workload_models/data_value.h"
+#include "api/workload/workload_models/data_vector.h"
+#include "api/workload/workload_models/data_vector_result.h"
+#include "api/workload/workload_models/metrics_data.h"
+#include "api/workload/workload_models/prometheus_metrics.h"
+#include "api/workload/workload_models/v1_allocation.h"
+#include "api/workload/workload_models/v1_allocation_claim.h"
+#include "api/workload/workload_models/v1_allocation_claim_spec.h"
+#include "api/workload/workload_models/v1_allocation_claim_status.h"
+#include "api/workload/workload_models/v1_allocation_spec.h"
+#include "api/workload/workload_models/v1_allocation_status.h"
+#include "api/workload/workload_models/v1_assignment.h"
+#include "api/workload/workload_models/v1_condition.h"
+#include "api/workload/workload_models/v1_container_capabilities.h"
+#include "api/workload/workload_models/v1_container_lifecycle.h"
+#include "api/workload/workload_models/v1_container_lifecycle_handler.h"
+#include "api/workload/workload_models/v1_container_security_context.h"
+#include "api/workload/workload_models/v1_container_spec.h"
+#include "api/workload/workload_models/v1_container_spec_map_entry.h"
+#include "api/workload/workload_models/v1_container_status.h"
+#include "api/workload/workload_models/v1_create_image_request.h"
+#include "api/workload/workload_models/v1_create_image_response.h"
+#include "api/workload/workload_models/v1_create_workload_request.h"
+#include "api/workload/workload_models/v1_create_workload_response.h"
+#include "api/workload/workload_models/v1_deployment_spec.h"
+#include "api/workload/workload_models/v1_dns_config.h"
+#include "api/workload/workload_models/v1_dns_config_option.h"
+#include "api/workload/workload_models/v1_docker_registry_credentials.h"
+#include "api/workload/workload_models/v1_environment_variable.h"
+#include "api/workload/workload_models/v1_environment_variable_map_entry.h"
+#include "api/workload/workload_models/v1_environment_variable_source.h"
+#include "api/workload/workload_models/v1_exec_action.h"
+#include "api/workload/workload_models/v1_get_image_response.h"
+#include "api/workload/workload_models/v1_get_images_for_family_response.h"
+#include "api/workload/workload_models/v1_get_images_response.h"
+#include "api/workload/workload_models/v1_get_locations_response.h"
+#include "api/workload/workload_models/v1_get_workload_instance_initial_password_response.h"
+#include "api/workload/workload_models/v1_get_workload_instance_response.h"
+#include "api/workload/workload_models/v1_get_workload_instances_response.h"
+#include "api/workload/workload_models/v1_get_workload_response.h"
+#include "api/workload/workload_models/v1_get_workloads_response.h"
+#include "api/workload/workload_models/v1_host_alias.h"
+#include "api/workload/workload_models/v1_http_get_action.h"
+#include "api/workload/workload_models/v1_image.h"
+#include "api/workload/workload_models/v1_image_condition.h"
+#include "api/workload/workload_models/v1_image_deprecation.h"
+#include "api/workload/workload_models/v1_image_metadata.h"
+#include "api/workload/workload_models/v1_image_pull_credential.h"
+#include "api/workload/workload_models/v1_image_source_instance_volume.h"
+#include "api/workload/workload_models/v1_instance_field_ref.h"
+#include "api/workload/workload_models/v1_instance_port.h"
+#include "api/workload/workload_models/v1_instance_port_map_entry.h"
+#include "api/workload/workload_models/v1_instance_volume_mount.h"
+#include "api/workload/workload_models/v1_log_chunk.h"
+#include "api/workload/workload_models/v1_metric_spec.h"
+#include "api/workload/workload_models/v1_network_interface.h"
+#include "api/workload/workload_models/v1_probe.h"
+#include "api/workload/workload_models/v1_put_workload_request.h"
+#include "api/workload/workload_models/v1_put_workload_response.h"
+#include "api/workload/workload_models/v1_reclaim_policy.h"
+#include "api/workload/workload_models/v1_resource_requirements.h"
+#include "api/workload/workload_models/v1_scale_settings.h"
+#include "api/workload/workload_models/v1_sysctl.h"
+#include "api/workload/workload_models/v1_target.h"
+#include "api/workload/workload_models/v1_target_map_entry.h"
+#include "api/workload/workload_models/v1_target_spec.h"
+#include "api/workload/workload_models/v1_tcp_socket_action.h"
+#include "api/workload/workload_models/v1_typed_resource_reference.h"
+#include "api/workload/workload_models/v1_update_image_deprecation_response.h"
+#include "api/workload/workload_models/v1_update_image_request.h"
+#include "api/workload/workload_models/v1_update_image_response.h"
+#include "api/workload/workload_models/v1_update_workload_request.h"
+#include "api/workload/workload_models/v1_update_workload_response.h"
+#include "api/workload/workload_models/v1_virtual_machine_spec.h"
+#include "api/workload/workload_models/v1_virtual_machine_spec_map_entry.h"
+#include "api/workload/workload_models/v1_virtual_machine_status.h"
+#include "api/workload/workload_models/v1_volume_claim.h"
+#include "api/workload/workload_models/v1_volume_claim_spec.h"
+#include "api/workload/workload_models/v1_workload.h"
+#include "api/workload/workload_models/v1_workload_instance_container_runtime_settings.h"
+#include "api/workload/workload_models/v1_workload_instance_runtime_settings.h"
+#include "api/workload/workload_models/v1_workload_instance_security_context.h"
+#include "api/workload/workload_models/v1_workload_instance_vm_runtime_settings.h"
+#include "api/workload/workload_models/v1_workload_spec.h"
+#include "api/workload/workload_models/v1_wrapped_image_pull_credentials.h"
+#include "api/workload/workload_models/workloadv1_instance.h"
+#include "api/workload/workload_models/workloadv1_location.h"
+#include "api/workload/workload_models/workloadv1_network_interface_status.h"
+#include "sdk/base/secrets.h"
+#include "tests/api/workload_records/support.h"
+#include "tests/support/record_samples/record_samples.h"
+
+namespace workload_records {
+namespace {
+
+namespace wm = workload_models;
+using record_samples::Sample;
+
+template <class T>
+class RecordRoundTrip : public ::testing::Test {};
+
+using AllRecords = ::testing::Types<
+    wm::AllocationClaimSpecAllocationClaimSpecAllocation,
+    wm::AllocationClaimSpecAllocationClaimSpecAllocationSelector, wm::ContainerStatusRunning,
+    wm::ContainerStatusTerminated, wm::ContainerStatusWaiting, wm::DataMatrix, wm::DataMatrixResult,
+    wm::DataValue, wm::DataVector, wm::DataVectorResult, wm::MetricsData, wm::PrometheusMetrics,
+    wm::V1Allocation, wm::V1AllocationClaim, wm::V1AllocationClaimSpec, wm::V1AllocationClaimStatus,
+    wm::V1AllocationSpec, wm::V1AllocationStatus, wm::V1Assignment, wm::V1Condition,
+    wm::V1ContainerCapabilities, wm::V1ContainerLifecycle, wm::V1ContainerLifecycleHandler,
+    wm::V1ContainerSecurityContext, wm::V1ContainerSpec, wm::V1ContainerSpecMapEntry, wm::V1ContainerStatus,
+    wm::V1CreateImageRequest, wm::V1CreateImageResponse, wm::V1CreateWorkloadRequest,
+    wm::V1CreateWorkloadResponse, wm::V1DNSConfig, wm::V1DNSConfigOption, wm::V1DeploymentSpec,
+    wm::V1DockerRegistryCredentials, wm::V1EnvironmentVariable, wm::V1EnvironmentVariableMapEntry,
+    wm::V1EnvironmentVariableSource, wm::V1ExecAction, wm::V1GetImageResponse,
+    wm::V1GetImagesForFamilyResponse, wm::V1GetImagesResponse, wm::V1GetLocationsResponse,
+    wm::V1GetWorkloadInstanceInitialPasswordResponse, wm::V1GetWorkloadInstanceResponse,
+    wm::V1GetWorkloadInstancesResponse, wm::V1GetWorkloadResponse, wm::V1GetWorkloadsResponse,
+    wm::V1HTTPGetAction, wm::V1HostAlias, wm::V1Image, wm::V1ImageCondition, wm::V1ImageDeprecation,
+    wm::V1ImageMetadata, wm::V1ImagePullCredential, wm::V1ImageSourceInstanceVolume, wm::V1InstanceFieldRef,
+    wm::V1InstancePort, wm::V1InstancePortMapEntry, wm::V1InstanceVolumeMount, wm::V1LogChunk,
+    wm::V1MetricSpec, wm::V1NetworkInterface, wm::V1Probe, wm::V1PutWorkloadRequest,
+    wm::V1PutWorkloadResponse, wm::V1ReclaimPolicy, wm::V1ResourceRequirements, wm::V1ScaleSettings,
+    wm::V1Sysctl, wm::V1TCPSocketAction, wm::V1Target, wm::V1TargetMapEntry, wm::V1TargetSpec,
+    wm::V1TypedResourceReference, wm::V1UpdateImageDeprecationResponse, wm::V1UpdateImageRequest,
+    wm::V1UpdateImageResponse, wm::V1UpdateWorkloadRequest, wm::V1UpdateWorkloadResponse,
+    wm::V1VirtualMachineSpec, wm::V1VirtualMachineSpecMapEntry, wm::V1VirtualMachineStatus, wm::V1VolumeClaim,
+    wm::V1VolumeClaimSpec, wm::V1Workload, wm::V1WorkloadInstanceContainerRuntimeSettings,
+    wm::V1WorkloadInstanceRuntimeSettings, wm::V1WorkloadInstanceSecurityContext,
+    wm::V1WorkloadInstanceVMRuntimeSettings, wm::V1WorkloadSpec, wm::V1WrappedImagePullCredentials,
+    wm::Workloadv1Instance, wm::Workloadv1Location, wm::Workloadv1NetworkInterfaceStatus>;
+TYPED_TEST_SUITE(RecordRoundTrip, AllRecords);
+
+template <class T>
+void ExpectRoundTrip(const T& value) {
+  const auto text = oa::WriteJSON(value);
+  ASSERT_TRUE(text.has_value()) << text.error().message();
+  T back{};
+  ASSERT_TRUE(oa::ReadJSON(*text, back)) << *text;
+  EXPECT_TRUE(back == value) << *text;
+  EXPECT_EQ(oa::WriteJSON(back).value_or(""), *text);
+
+  const auto body = oa::WriteJSON(value, oa::JSONForm::RequestBody);
+  ASSERT_TRUE(body.has_value());
+  T from_body{};
+  ASSERT_TRUE(oa::UnmarshalBinary(*body, from_body)) << *body;
+  EXPECT_TRUE(from_body == value) << *body;
+}
+
+// The texts held under secret keys anywhere in a JSON document.
+void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
+  if (v.is_array()) {
+    for (const auto& item : v) CollectSecrets(item, out);
+  } else if (v.is_object()) {
+    for (const auto& [key, item] : v.items()) {
+      if (sdk::IsSecretKey(key) && item.is_string()) out.push_back(item.get<std::string>());
+      CollectSecrets(item, out);
+    }
+  }
+}
+
+TYPED_TEST(RecordRoundTrip, FullAndEmptyRecordsReadBackEqual) {
+  ExpectRoundTrip(Sample<TypeParam>());
+  ExpectRoundTrip(TypeParam{});
+}
+
+TYPED_TEST(RecordRoundTrip, FullRecordsAreValid) {
+  const auto value = Sample<TypeParam>();
+  EXPECT_EQ(Shape(oa::Validate(value)), "");
+  EXPECT_EQ(Shape(oa::ContextValidate(value, oa::ValidationContext())), "");
+}
+
+TYPED_TEST(RecordRoundTrip, RenderingShowsNoSecret) {
+  const auto value = Sample<TypeParam>();
+  std::vector<std::string> secrets;
+  CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value, oa::JSONForm::RequestBody).value_or("null")),
+                 secrets);
+  const std::string rendered = oa::Render(value);
+  for (const auto& secret : secrets) EXPECT_EQ(rendered.find(secret), std::string::npos) << rendered;
+}
+
+// The secret holders are where the record tree puts them.
+TEST(RecordSecrets, EverySecretHolderIsFound) {
+  const auto count = [](const auto& value) {
+    std::vector<std::string> secrets;
+    CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value).value_or("null")), secrets);
+    return secrets.size();
+  };
+  EXPECT_EQ(count(Sample<wm::V1DockerRegistryCredentials>()), 1u);
+  EXPECT_EQ(count(Sample<wm::V1EnvironmentVariable>()), 1u);
+  EXPECT_EQ(count(Sample<wm::V1GetWorkloadInstanceInitialPasswordResponse>()), 1u);
+  EXPECT_GT(count(Sample<wm::V1Workload>()), 4u);
+  EXPECT_GT(count(Sample<wm::V1GetWorkloadInstancesResponse>()), 4u);
+}
+
+}  // namespace
+}  // namespace workload_records
