@@ -36,11 +36,13 @@ FormatsRef DefaultFormats();
 // {"Payload":…}".
 sdk::Error UnexpectedSuccess(std::any answer, const std::string& payload_rendering, int code);
 
+// An absent registry is the default one.
 template <class Op>
-sdk::Result<SuccessAnswer<Op>> Call(const Transport& transport, const FormatsRef& formats,
+sdk::Result<SuccessAnswer<Op>> Call(const Transport& transport, FormatsRef formats,
                                     std::optional<typename Op::Params> params, AuthInfoWriter auth_info,
                                     const ClientOptions& options) {
   using ReadResult = ReaderResult<Op>;
+  if (!formats) formats = DefaultFormats();
   // Shared so that the record outlives the call even if an option keeps a copy of the operation record.
   auto record = std::make_shared<const typename Op::Params>(params ? std::move(*params) : Op::Params::New());
   const Reader<Op> reader{formats};

@@ -10,6 +10,8 @@
 //   Result<std::string_view> MapKey(const Node&, size_t);      // refused when the key is not text
 //   const char* Describe(const Node&);                          // what the node is, for messages
 //   static constexpr bool kMissingAttributesAreNull;            // else an object must name every attribute
+//   bool DropsUnknownAttributes() const;                        // else an attribute the type lacks is
+//   refused
 // A failing Result carries only the problem; the walk adds the place.
 #pragma once
 
@@ -128,7 +130,10 @@ class Decoder {
       auto name = r_.MapKey(n, i);
       if (!name) return Problem(name.error().message());
       auto at = next != attrs.end() && next->first == *name ? next : attrs.find(*name);
-      if (at == attrs.end()) return Problem(fmt::format("unsupported attribute \"{}\"", *name));
+      if (at == attrs.end()) {
+        if (r_.DropsUnknownAttributes()) continue;
+        return Problem(fmt::format("unsupported attribute \"{}\"", *name));
+      }
       next = std::next(at);
       StepGuard g(steps_, AttributeStep(at->first));
       auto v = Decode(r_.MapValue(n, i), at->second);

@@ -185,6 +185,8 @@ Result<Value> ParseNumber(const std::string& text) {
 struct JsonReader {
   using Node = cty::Node;
   static constexpr bool kMissingAttributesAreNull = true;
+  bool drop_unknown_attributes = false;
+  bool DropsUnknownAttributes() const { return drop_unknown_attributes; }
 
   static bool IsNull(const Node& n) { return n.kind == Node::Kind::Null; }
   static bool IsUnknown(const Node&) { return false; }
@@ -293,10 +295,11 @@ class JsonWriter {
 
 }  // namespace
 
-Result<Value> DecodeJson(std::string_view json, const Type& type) {
+Result<Value> DecodeJson(std::string_view json, const Type& type, JsonDecodeOptions options) {
   auto root = Parse(json);
   if (!root) return std::unexpected(root.error());
   JsonReader reader;
+  reader.drop_unknown_attributes = options.drop_unknown_attributes;
   return internal::Decoder<JsonReader>(reader).Decode(*root, type);
 }
 

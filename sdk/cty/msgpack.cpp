@@ -158,6 +158,7 @@ Result<Refinements> DecodeRefinements(const msgpack::object& o, const Type& t) {
 struct MsgpackReader {
   using Node = msgpack::object;
   static constexpr bool kMissingAttributesAreNull = false;
+  static bool DropsUnknownAttributes() { return false; }
 
   static bool IsNull(const Node& o) { return o.type == msgpack::type::NIL; }
   // Any extension value stands for an unknown.

@@ -11,6 +11,7 @@
 #include "sdk/base/context.h"
 #include "sdk/cty/type.h"
 #include "sdk/schema/core_schema.h"
+#include "sdk/schema/lifecycle.h"
 #include "sdk/schema/provider.h"
 #include "sdk/tfplugin5/tfplugin5.grpc.pb.h"
 
@@ -51,13 +52,6 @@ class ProviderServer : public tfplugin5::Provider::Service {
   void CancelInFlight();
 
  protected:
-  // A resource type with the host's view of its schema, built once.
-  struct ResourceType {
-    const Resource* resource = nullptr;
-    CoreBlock block;
-    cty::Type type;
-  };
-
   const Provider& provider() const { return provider_; }
   const cty::Type& ProviderType() const { return provider_type_; }
   // The type registered under `name`, or null.

@@ -1,4 +1,4 @@
-// The 21 operations of the workload API client as one table: for each, what the spec's tables say it is
+// The 21 operations of the workload API client as one table: for each, what the API documents for it
 // (method, path pattern, success status), a call with distinctive parameters and what that call must send,
 // and a summary of any answer that the table-driven tests compare.
 #pragma once

@@ -178,7 +178,7 @@ TEST(ProviderServer, ValidationPathsReachTheWire) {
   EXPECT_EQ(Steps(resp.diagnostics(0).attribute()), ".ports[1]");
 }
 
-TEST(ProviderServer, DataSourcesAndLifecycleRpcsAnswerClearErrors) {
+TEST(ProviderServer, DataSourcesAndUnknownResourceTypesAnswerClearErrors) {
   TestServer server(demo::NewProvider());
   tfplugin5::ValidateDataSourceConfig::Request vreq;
   vreq.set_type_name("demo_thing");
@@ -196,12 +196,11 @@ TEST(ProviderServer, DataSourcesAndLifecycleRpcsAnswerClearErrors) {
   EXPECT_EQ(rresp.diagnostics(0).severity(), tfplugin5::Diagnostic::ERROR);
 
   tfplugin5::PlanResourceChange::Request preq;
-  preq.set_type_name("demo_widget");
+  preq.set_type_name("demo_thing");
   tfplugin5::PlanResourceChange::Response presp;
   ASSERT_TRUE(server.PlanResourceChange(nullptr, &preq, &presp).ok());
   ASSERT_EQ(presp.diagnostics_size(), 1);
-  EXPECT_EQ(presp.diagnostics(0).summary(),
-            "PlanResourceChange of resource type \"demo_widget\" is not implemented yet");
+  EXPECT_EQ(presp.diagnostics(0).summary(), "unknown resource type \"demo_thing\"");
 }
 
 TEST(ProviderServer, StopCancelsTheContextOfEveryCallInFlight) {
