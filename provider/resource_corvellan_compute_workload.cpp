@@ -212,7 +212,7 @@ Resource resourceComputeWorkload() {
       {"name", Schema::String().Required()},
       {"slug", Schema::String().Required().ForceNew()},
       {"labels", StringMap().Optional()},
-      {"annotations", StringMap().Optional().Computed()},
+      {"annotations", StringMap().Optional().Computed().DiffSuppress(suppressIgnoredWorkloadAnnotationDiff)},
       {"version", Schema::String().Computed()},
       {"network_interface", Schema::List(NetworkInterface()).Required().MinItems(1)},
       {"image_pull_credentials", Schema::List(PullCredential()).Optional()},
@@ -292,6 +292,26 @@ Resource resourceComputeRuntimeEnvironmentDns() {
 const std::set<std::string, std::less<>>& ignoredWorkloadAnnotations() {
   static const std::set<std::string, std::less<>> keys{std::string(kAnycastSubnetsAnnotation)};
   return keys;
+}
+
+namespace {
+
+// Every entry of `a` outside the ignored keys is in `b` with the same text.
+bool Covers(const sdk::cty::Value& a, const sdk::cty::Value& b) {
+  for (const auto& [key, value] : a.Entries()) {
+    if (ignoredWorkloadAnnotations().contains(key)) continue;
+    const sdk::cty::Value* other = b.Attr(key);
+    if (other == nullptr || !(*other == value)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool suppressIgnoredWorkloadAnnotationDiff(std::string_view, std::string_view, std::string_view,
+                                           const sdk::schema::ResourceData& data) {
+  const auto [prior, planned] = data.GetChange("annotations");
+  return Covers(planned, prior) && Covers(prior, planned);
 }
 
 }  // namespace provider

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/schema/resource_data.h"
 #include "sdk/schema/schema.h"
 
 namespace provider {
@@ -32,5 +33,10 @@ inline constexpr std::string_view kAnycastSubnetsAnnotation = "networking.corvel
 
 // Annotation keys whose differences never cause a change.
 const std::set<std::string, std::less<>>& ignoredWorkloadAnnotations();
+
+// The diff-suppression hook of `annotations`: true when the annotations in state and in the plan differ only under
+// ignored keys. The answer depends on the two whole maps, never on the key asked about.
+bool suppressIgnoredWorkloadAnnotationDiff(std::string_view key, std::string_view old_value,
+                                           std::string_view new_value, const sdk::schema::ResourceData& data);
 
 }  // namespace provider
