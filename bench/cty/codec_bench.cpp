@@ -10,8 +10,8 @@ namespace {
 
 using namespace sdk::cty;
 
-// A resource of 300 top-level attributes (strings, numbers, bools, string lists and maps) and 10 nested blocks of
-// 20 attributes each, every block holding two inner blocks.
+// A resource of 300 top-level attributes (strings, numbers, bools, string lists and maps) and 10 nested
+// blocks of 20 attributes each, every block holding two inner blocks.
 struct Fixture {
   Type type;
   std::string bytes;
@@ -21,7 +21,8 @@ struct Fixture {
     for (int i = 0; i < 5; ++i) inner_attrs.emplace("inner_" + std::to_string(i), Type::String());
     Type inner = Type::Object(inner_attrs);
     AttributeTypes block_attrs;
-    for (int i = 0; i < 20; ++i) block_attrs.emplace("field_" + std::to_string(i), i % 2 ? Type::Number() : Type::String());
+    for (int i = 0; i < 20; ++i)
+      block_attrs.emplace("field_" + std::to_string(i), i % 2 ? Type::Number() : Type::String());
     block_attrs.emplace("inner", Type::List(inner));
     Type block = Type::Object(block_attrs);
 
@@ -48,7 +49,8 @@ struct Fixture {
           break;
         default:
           attrs.emplace(name, Type::Map(Type::String()));
-          values.emplace(name, MapVal(Type::String(), {{"env", StringVal("prod")}, {"team", StringVal("edge")}}));
+          values.emplace(name,
+                         MapVal(Type::String(), {{"env", StringVal("prod")}, {"team", StringVal("edge")}}));
       }
     }
     std::vector<Value> blocks;
@@ -87,6 +89,21 @@ void BM_CtyDecodeEncode(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 BENCHMARK(BM_CtyDecodeEncode);
+
+void BM_CtyDecode(benchmark::State& state) {
+  const auto& f = Data();
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeMsgpack(f.bytes, f.type));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CtyDecode);
+
+void BM_CtyEncode(benchmark::State& state) {
+  const auto& f = Data();
+  Value v = *DecodeMsgpack(f.bytes, f.type);
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeMsgpack(v, f.type));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CtyEncode);
 
 void BM_MsgpackCxxUnpackPack(benchmark::State& state) {
   const auto& f = Data();

@@ -10,8 +10,8 @@
 
 namespace sdk::cty::internal {
 
-// One step of the place being coded. Names point into the type, the value or the input, which outlive the walk;
-// a Path is built from them only when an error needs one.
+// One step of the place being coded. Names point into the type, the value or the input, which outlive the
+// walk; a Path is built from them only when an error needs one.
 struct Step {
   PathStep::Kind kind;
   std::string_view name;

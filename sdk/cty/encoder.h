@@ -33,18 +33,26 @@ class Encoder {
     if (v.IsUnknown()) return Here(w_.Unknown(v.refinements(), t));
     if (v.IsNull()) return Here(w_.Null());
     if (v.type().kind() != t.kind()) {
-      return Fail(AtPath(steps_, fmt::format("a {} is required, got {}", t.FriendlyName(), v.type().FriendlyName())));
+      return Fail(
+          AtPath(steps_, fmt::format("a {} is required, got {}", t.FriendlyName(), v.type().FriendlyName())));
     }
     switch (t.kind()) {
-      case Kind::String: return Here(w_.String(v.AsString()));
-      case Kind::Number: return Here(w_.Number(v.AsNumber()));
-      case Kind::Bool: return Here(w_.Bool(v.AsBool()));
+      case Kind::String:
+        return Here(w_.String(v.AsString()));
+      case Kind::Number:
+        return Here(w_.Number(v.AsNumber()));
+      case Kind::Bool:
+        return Here(w_.Bool(v.AsBool()));
       case Kind::List:
       case Kind::Set:
-      case Kind::Tuple: return EncodeSequence(v, t);
-      case Kind::Map: return EncodeMap(v, t);
-      case Kind::Object: return EncodeObject(v, t);
-      case Kind::Dynamic: break;
+      case Kind::Tuple:
+        return EncodeSequence(v, t);
+      case Kind::Map:
+        return EncodeMap(v, t);
+      case Kind::Object:
+        return EncodeObject(v, t);
+      case Kind::Dynamic:
+        break;
     }
     return Fail(AtPath(steps_, "a value of undetermined type cannot be known"));
   }
@@ -109,7 +117,8 @@ class Encoder {
       if (auto s = Encode(it->second, at); !s) return s;
       ++it;
     }
-    if (it != values.end()) return Fail(AtPath(steps_, fmt::format("unsupported attribute \"{}\"", it->first)));
+    if (it != values.end())
+      return Fail(AtPath(steps_, fmt::format("unsupported attribute \"{}\"", it->first)));
     w_.EndMap();
     return {};
   }

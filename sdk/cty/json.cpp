@@ -5,17 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/cty/codec_error.h"
+#include "sdk/cty/decoder.h"
 #include "sdk/cty/encoder.h"
 #include "sdk/cty/quote.h"
 
 namespace sdk::cty {
-
-using internal::AtPath;
-using internal::AttributeStep;
-using internal::IndexStep;
-using internal::KeyStep;
-using internal::StepGuard;
-using internal::Steps;
 
 namespace {
 
@@ -33,12 +27,18 @@ struct Node {
 
 const char* Describe(const Node& n) {
   switch (n.kind) {
-    case Node::Kind::Null: return "null";
-    case Node::Kind::Bool: return "bool";
-    case Node::Kind::Number: return "number";
-    case Node::Kind::String: return "string";
-    case Node::Kind::Array: return "array";
-    case Node::Kind::Object: return "object";
+    case Node::Kind::Null:
+      return "null";
+    case Node::Kind::Bool:
+      return "bool";
+    case Node::Kind::Number:
+      return "number";
+    case Node::Kind::String:
+      return "string";
+    case Node::Kind::Array:
+      return "array";
+    case Node::Kind::Object:
+      return "object";
   }
   return "value";
 }
@@ -137,10 +137,18 @@ Result<Node> Parse(std::string_view json) {
 // Writes a Node back as JSON text (used to hand a dynamic value's type to the type parser).
 void Write(const Node& n, std::string& out) {
   switch (n.kind) {
-    case Node::Kind::Null: out += "null"; return;
-    case Node::Kind::Bool: out += n.boolean ? "true" : "false"; return;
-    case Node::Kind::Number: out += n.text; return;
-    case Node::Kind::String: out += Quote(n.text); return;
+    case Node::Kind::Null:
+      out += "null";
+      return;
+    case Node::Kind::Bool:
+      out += n.boolean ? "true" : "false";
+      return;
+    case Node::Kind::Number:
+      out += n.text;
+      return;
+    case Node::Kind::String:
+      out += Quote(n.text);
+      return;
     case Node::Kind::Array:
       out += '[';
       for (size_t i = 0; i < n.items.size(); ++i) {
@@ -161,125 +169,83 @@ void Write(const Node& n, std::string& out) {
   }
 }
 
-class Decoder {
- public:
-  Decoder() { steps_.reserve(16); }
+std::unexpected<Error> Wrong(const Node& n, std::string_view wanted) {
+  return Fail(fmt::format("{} is required, got {}", wanted, Describe(n)));
+}
 
-  Result<Value> Decode(const Node& n, const Type& t) {
-    if (n.kind == Node::Kind::Null) return NullVal(t);
-    switch (t.kind()) {
-      case Kind::Dynamic: return DecodeDynamic(n);
-      case Kind::String:
-        if (n.kind == Node::Kind::String) return StringVal(n.text);
-        if (n.kind == Node::Kind::Bool) return StringVal(n.boolean ? "true" : "false");
-        if (n.kind == Node::Kind::Number) {
-          auto num = DecodeNumber(n.text);
-          if (!num) return num;
-          return StringVal(num->AsNumber().ToString());
-        }
-        return Wrong(n, "a string");
-      case Kind::Number:
-        if (n.kind == Node::Kind::Number || n.kind == Node::Kind::String) return DecodeNumber(n.text);
-        return Wrong(n, "a number");
-      case Kind::Bool:
-        if (n.kind == Node::Kind::Bool) return BoolVal(n.boolean);
-        if (n.kind == Node::Kind::String && (n.text == "true" || n.text == "false")) return BoolVal(n.text == "true");
-        return Wrong(n, "a bool");
-      case Kind::List:
-      case Kind::Set:
-      case Kind::Tuple: return DecodeSequence(n, t);
-      case Kind::Map: return DecodeMap(n, t);
-      case Kind::Object: return DecodeObject(n, t);
+Result<Value> ParseNumber(const std::string& text) {
+  auto num = Number::Parse(text);
+  if (!num) return Fail("a number is required: " + num.error().message());
+  return NumberVal(*std::move(num));
+}
+
+// Answers the decoder's questions about a parsed JSON document, with the host's leniency for primitives.
+struct JsonReader {
+  using Node = cty::Node;
+  static constexpr bool kMissingAttributesAreNull = true;
+  bool drop_unknown_attributes = false;
+  bool DropsUnknownAttributes() const { return drop_unknown_attributes; }
+
+  static bool IsNull(const Node& n) { return n.kind == Node::Kind::Null; }
+  static bool IsUnknown(const Node&) { return false; }
+  static Result<Value> Unknown(const Node&, const Type& t) { return UnknownVal(t); }
+
+  // Numbers and bools are accepted as their text.
+  static Result<Value> String(const Node& n) {
+    if (n.kind == Node::Kind::String) return StringVal(n.text);
+    if (n.kind == Node::Kind::Bool) return StringVal(n.boolean ? "true" : "false");
+    if (n.kind == Node::Kind::Number) {
+      auto num = ParseNumber(n.text);
+      if (!num) return num;
+      return StringVal(num->AsNumber().ToString());
     }
-    return Wrong(n, "a value");
+    return Wrong(n, "a string");
+  }
+  // A string holding a decimal is accepted.
+  static Result<Value> Number(const Node& n) {
+    if (n.kind == Node::Kind::Number || n.kind == Node::Kind::String) return ParseNumber(n.text);
+    return Wrong(n, "a number");
+  }
+  static Result<Value> Bool(const Node& n) {
+    if (n.kind == Node::Kind::Bool) return BoolVal(n.boolean);
+    if (n.kind == Node::Kind::String && (n.text == "true" || n.text == "false"))
+      return BoolVal(n.text == "true");
+    return Wrong(n, "a bool");
   }
 
- private:
-  Steps steps_;
-
-  std::unexpected<Error> Wrong(const Node& n, std::string_view wanted) {
-    return std::unexpected(AtPath(steps_, fmt::format("{} is required, got {}", wanted, Describe(n))));
-  }
-
-  Result<Value> DecodeNumber(const std::string& text) {
-    auto num = Number::Parse(text);
-    if (!num) return std::unexpected(AtPath(steps_, "a number is required: " + num.error().message()));
-    return NumberVal(*std::move(num));
-  }
-
-  Result<Value> DecodeSequence(const Node& n, const Type& t) {
-    if (n.kind != Node::Kind::Array) return Wrong(n, t.kind() == Kind::Tuple ? "a tuple" : "a " + t.FriendlyName());
-    const auto& tuple_types = t.TupleElements();
-    if (t.kind() == Kind::Tuple && n.items.size() != tuple_types.size()) {
-      return std::unexpected(AtPath(
-          steps_, fmt::format("a tuple of {} elements is required, got {}", tuple_types.size(), n.items.size())));
-    }
-    std::vector<Value> elems;
-    elems.reserve(n.items.size());
-    for (size_t i = 0; i < n.items.size(); ++i) {
-      const Type& et = t.kind() == Kind::Tuple ? tuple_types[i] : t.ElementType();
-      Result<Value> e = [&] {
-        if (t.kind() == Kind::Set) return Decode(n.items[i], et);
-        StepGuard g(steps_, IndexStep(static_cast<int64_t>(i)));
-        return Decode(n.items[i], et);
-      }();
-      if (!e) return e;
-      elems.push_back(*std::move(e));
-    }
-    if (t.kind() == Kind::List) return ListVal(t.ElementType(), std::move(elems));
-    if (t.kind() == Kind::Set) return SetVal(t.ElementType(), std::move(elems));
-    return TupleVal(std::move(elems));
-  }
-
-  Result<Value> DecodeMap(const Node& n, const Type& t) {
-    if (n.kind != Node::Kind::Object) return Wrong(n, "a " + t.FriendlyName());
-    ValueMap entries;
-    for (const auto& [k, member] : n.members) {
-      StepGuard g(steps_, KeyStep(k));
-      auto v = Decode(member, t.ElementType());
-      if (!v) return v;
-      if (!entries.try_emplace(k, *std::move(v)).second) return std::unexpected(AtPath(steps_, "duplicate map key"));
-    }
-    return MapVal(t.ElementType(), std::move(entries));
-  }
-
-  Result<Value> DecodeObject(const Node& n, const Type& t) {
-    if (n.kind != Node::Kind::Object) return Wrong(n, "an object");
-    const auto& attrs = t.Attributes();
-    ValueMap values;
-    for (const auto& [name, member] : n.members) {
-      auto at = attrs.find(name);
-      if (at == attrs.end()) return std::unexpected(AtPath(steps_, fmt::format("unsupported attribute \"{}\"", name)));
-      StepGuard g(steps_, AttributeStep(name));
-      auto v = Decode(member, at->second);
-      if (!v) return v;
-      if (!values.try_emplace(name, *std::move(v)).second) {
-        return std::unexpected(AtPath(steps_, "attribute given twice"));
-      }
-    }
-    for (const auto& [name, at] : attrs) {
-      if (!values.contains(name)) values.emplace(name, NullVal(at));
-    }
-    return ObjectVal(t, std::move(values));
-  }
-
-  Result<Value> DecodeDynamic(const Node& n) {
+  // {"value": …, "type": …}
+  static Result<std::pair<Type, const Node*>> Dynamic(const Node& n) {
     const Node* value = nullptr;
     const Node* type = nullptr;
     if (n.kind == Node::Kind::Object) {
       for (const auto& [k, member] : n.members) {
-        if (k == "value") value = &member;
-        else if (k == "type") type = &member;
-        else return std::unexpected(AtPath(steps_, fmt::format("unsupported attribute \"{}\" in a dynamic value", k)));
+        if (k == "value") {
+          value = &member;
+        } else if (k == "type") {
+          type = &member;
+        } else {
+          return Fail(fmt::format("unsupported attribute \"{}\" in a dynamic value", k));
+        }
       }
     }
     if (value == nullptr || type == nullptr) return Wrong(n, "a dynamic value ({\"value\":…,\"type\":…})");
     std::string type_json;
     Write(*type, type_json);
     auto t = TypeFromJson(type_json);
-    if (!t) return std::unexpected(AtPath(steps_, t.error().message()));
-    return Decode(*value, *t);
+    if (!t) return std::unexpected(t.error());
+    return std::pair<Type, const Node*>(*std::move(t), value);
   }
+
+  static bool IsArray(const Node& n) { return n.kind == Node::Kind::Array; }
+  static size_t ArraySize(const Node& n) { return n.items.size(); }
+  static const Node& ArrayItem(const Node& n, size_t i) { return n.items[i]; }
+  static bool IsMap(const Node& n) { return n.kind == Node::Kind::Object; }
+  static size_t MapSize(const Node& n) { return n.members.size(); }
+  static const Node& MapValue(const Node& n, size_t i) { return n.members[i].second; }
+  static Result<std::string_view> MapKey(const Node& n, size_t i) {
+    return std::string_view(n.members[i].first);
+  }
+  static const char* Describe(const Node& n) { return cty::Describe(n); }
 };
 
 // Writes compact JSON.
@@ -290,7 +256,9 @@ class JsonWriter {
     out_ += "null";
     return {};
   }
-  Status Unknown(const Refinements&, const Type&) { return Fail("an unknown value cannot be written as JSON"); }
+  Status Unknown(const Refinements&, const Type&) {
+    return Fail("an unknown value cannot be written as JSON");
+  }
   Status String(std::string_view s) {
     out_ += Quote(s);
     return {};
@@ -325,10 +293,12 @@ class JsonWriter {
 
 }  // namespace
 
-Result<Value> DecodeJson(std::string_view json, const Type& type) {
+Result<Value> DecodeJson(std::string_view json, const Type& type, JsonDecodeOptions options) {
   auto root = Parse(json);
   if (!root) return std::unexpected(root.error());
-  return Decoder().Decode(*root, type);
+  JsonReader reader;
+  reader.drop_unknown_attributes = options.drop_unknown_attributes;
+  return internal::Decoder<JsonReader>(reader).Decode(*root, type);
 }
 
 Result<std::string> EncodeJson(const Value& value, const Type& type) {

@@ -7,16 +7,10 @@
 #include <msgpack.hpp>
 
 #include "sdk/cty/codec_error.h"
+#include "sdk/cty/decoder.h"
 #include "sdk/cty/encoder.h"
 
 namespace sdk::cty {
-
-using internal::AtPath;
-using internal::AttributeStep;
-using internal::IndexStep;
-using internal::KeyStep;
-using internal::StepGuard;
-using internal::Steps;
 
 namespace {
 
@@ -38,17 +32,26 @@ enum RefinementKey : uint64_t {
 
 const char* Describe(const msgpack::object& o) {
   switch (o.type) {
-    case msgpack::type::NIL: return "null";
-    case msgpack::type::BOOLEAN: return "bool";
+    case msgpack::type::NIL:
+      return "null";
+    case msgpack::type::BOOLEAN:
+      return "bool";
     case msgpack::type::POSITIVE_INTEGER:
-    case msgpack::type::NEGATIVE_INTEGER: return "integer";
+    case msgpack::type::NEGATIVE_INTEGER:
+      return "integer";
     case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: return "float";
-    case msgpack::type::STR: return "string";
-    case msgpack::type::BIN: return "binary";
-    case msgpack::type::ARRAY: return "array";
-    case msgpack::type::MAP: return "map";
-    case msgpack::type::EXT: return "extension";
+    case msgpack::type::FLOAT64:
+      return "float";
+    case msgpack::type::STR:
+      return "string";
+    case msgpack::type::BIN:
+      return "binary";
+    case msgpack::type::ARRAY:
+      return "array";
+    case msgpack::type::MAP:
+      return "map";
+    case msgpack::type::EXT:
+      return "extension";
   }
   return "unknown msgpack type";
 }
@@ -76,213 +79,146 @@ std::string_view StrOf(const msgpack::object& o) {
 
 Result<Number> DecodeNumber(const msgpack::object& o) {
   switch (o.type) {
-    case msgpack::type::POSITIVE_INTEGER: return Number::FromUint(o.via.u64);
-    case msgpack::type::NEGATIVE_INTEGER: return Number::FromInt(o.via.i64);
+    case msgpack::type::POSITIVE_INTEGER:
+      return Number::FromUint(o.via.u64);
+    case msgpack::type::NEGATIVE_INTEGER:
+      return Number::FromInt(o.via.i64);
     case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: return Number::FromDouble(o.via.f64);
+    case msgpack::type::FLOAT64:
+      return Number::FromDouble(o.via.f64);
     case msgpack::type::STR: {
       auto n = Number::Parse(StrOf(o));
       if (!n) return Fail("a number is required: " + n.error().message());
       return n;
     }
-    default: return Fail(fmt::format("a number is required, got {}", Describe(o)));
+    default:
+      return Fail(fmt::format("a number is required, got {}", Describe(o)));
   }
 }
 
-class Decoder {
- public:
-  Decoder() { steps_.reserve(16); }
+Result<Refinements::Bound> DecodeBound(const msgpack::object& o) {
+  if (o.type != msgpack::type::ARRAY || o.via.array.size != 2 ||
+      o.via.array.ptr[1].type != msgpack::type::BOOLEAN) {
+    return Fail("a number bound must be [number, inclusive]");
+  }
+  auto n = DecodeNumber(o.via.array.ptr[0]);
+  if (!n) return std::unexpected(n.error());
+  return Refinements::Bound{*std::move(n), o.via.array.ptr[1].via.boolean};
+}
 
-  Result<Value> Decode(const msgpack::object& o, const Type& t) {
-    if (o.type == msgpack::type::NIL) return NullVal(t);
-    if (o.type == msgpack::type::EXT) return DecodeUnknown(o, t);
-    switch (t.kind()) {
-      case Kind::Dynamic: return DecodeDynamic(o);
-      case Kind::String:
-        if (o.type != msgpack::type::STR && o.type != msgpack::type::BIN) return Wrong(o, "a string");
-        return StringVal(std::string(StrOf(o)));
-      case Kind::Number: {
-        auto n = DecodeNumber(o);
-        if (!n) return std::unexpected(AtPath(steps_, n.error().message()));
-        return NumberVal(*std::move(n));
+Result<int64_t> DecodeLength(const msgpack::object& o) {
+  if (o.type != msgpack::type::POSITIVE_INTEGER ||
+      o.via.u64 > uint64_t(std::numeric_limits<int64_t>::max())) {
+    return Fail("a length bound must be a non-negative integer");
+  }
+  return static_cast<int64_t>(o.via.u64);
+}
+
+// Keys the decoder does not know, and keys that do not apply to the type, are ignored.
+Result<Refinements> DecodeRefinements(const msgpack::object& o, const Type& t) {
+  if (o.type != msgpack::type::MAP) return Fail("a map is required");
+  Refinements r;
+  bool collection = t.IsCollection();
+  for (uint32_t i = 0; i < o.via.map.size; ++i) {
+    const auto& kv = o.via.map.ptr[i];
+    if (kv.key.type != msgpack::type::POSITIVE_INTEGER) continue;
+    switch (kv.key.via.u64) {
+      case kNullness:
+        if (kv.val.type != msgpack::type::BOOLEAN) return Fail("nullness must be a bool");
+        r.not_null = !kv.val.via.boolean;
+        break;
+      case kStringPrefix:
+        if (kv.val.type != msgpack::type::STR) return Fail("a string prefix must be a string");
+        if (t.kind() == Kind::String) r.string_prefix = std::string(StrOf(kv.val));
+        break;
+      case kNumberLower:
+      case kNumberUpper: {
+        auto b = DecodeBound(kv.val);
+        if (!b) return std::unexpected(b.error());
+        if (t.kind() != Kind::Number) break;
+        (kv.key.via.u64 == kNumberLower ? r.number_lower : r.number_upper) = *std::move(b);
+        break;
       }
-      case Kind::Bool:
-        if (o.type != msgpack::type::BOOLEAN) return Wrong(o, "a bool");
-        return BoolVal(o.via.boolean);
-      case Kind::List:
-      case Kind::Set:
-      case Kind::Tuple: return DecodeSequence(o, t);
-      case Kind::Map: return DecodeMap(o, t);
-      case Kind::Object: return DecodeObject(o, t);
-    }
-    return Wrong(o, "a value");
-  }
-
- private:
-  Steps steps_;
-
-  std::unexpected<Error> Wrong(const msgpack::object& o, std::string_view wanted) {
-    return std::unexpected(AtPath(steps_, fmt::format("{} is required, got {}", wanted, Describe(o))));
-  }
-
-  Result<Value> DecodeSequence(const msgpack::object& o, const Type& t) {
-    if (o.type != msgpack::type::ARRAY) return Wrong(o, t.kind() == Kind::Tuple ? "a tuple" : "a " + t.FriendlyName());
-    const auto& arr = o.via.array;
-    const auto& tuple_types = t.TupleElements();
-    if (t.kind() == Kind::Tuple && arr.size != tuple_types.size()) {
-      return std::unexpected(
-          AtPath(steps_, fmt::format("a tuple of {} elements is required, got {}", tuple_types.size(), arr.size)));
-    }
-    std::vector<Value> elems;
-    elems.reserve(arr.size);
-    for (uint32_t i = 0; i < arr.size; ++i) {
-      const Type& et = t.kind() == Kind::Tuple ? tuple_types[i] : t.ElementType();
-      // Set elements cannot be addressed: errors inside a set name the set.
-      Result<Value> e = [&] {
-        if (t.kind() == Kind::Set) return Decode(arr.ptr[i], et);
-        StepGuard g(steps_, IndexStep(i));
-        return Decode(arr.ptr[i], et);
-      }();
-      if (!e) return e;
-      elems.push_back(*std::move(e));
-    }
-    if (t.kind() == Kind::List) return ListVal(t.ElementType(), std::move(elems));
-    if (t.kind() == Kind::Set) return SetVal(t.ElementType(), std::move(elems));
-    return TupleVal(std::move(elems));
-  }
-
-  Result<Value> DecodeMap(const msgpack::object& o, const Type& t) {
-    if (o.type != msgpack::type::MAP) return Wrong(o, "a " + t.FriendlyName());
-    ValueMap entries;
-    const auto& m = o.via.map;
-    for (uint32_t i = 0; i < m.size; ++i) {
-      const auto& kv = m.ptr[i];
-      if (kv.key.type != msgpack::type::STR) return Wrong(kv.key, "a string map key");
-      std::string_view key = StrOf(kv.key);
-      StepGuard g(steps_, KeyStep(key));
-      auto v = Decode(kv.val, t.ElementType());
-      if (!v) return v;
-      entries.emplace_hint(entries.end(), key, *std::move(v));
-    }
-    if (entries.size() != m.size) return std::unexpected(AtPath(steps_, "duplicate map key"));
-    return MapVal(t.ElementType(), std::move(entries));
-  }
-
-  Result<Value> DecodeObject(const msgpack::object& o, const Type& t) {
-    if (o.type != msgpack::type::MAP) return Wrong(o, "an object");
-    const auto& attrs = t.Attributes();
-    const auto& m = o.via.map;
-    ValueMap values;
-    // The host writes attributes sorted, so the next attribute in order is tried before a search.
-    auto next = attrs.begin();
-    for (uint32_t i = 0; i < m.size; ++i) {
-      const auto& kv = m.ptr[i];
-      if (kv.key.type != msgpack::type::STR) return Wrong(kv.key, "a string attribute name");
-      std::string_view name = StrOf(kv.key);
-      auto at = next != attrs.end() && next->first == name ? next : attrs.find(name);
-      if (at == attrs.end()) {
-        return std::unexpected(AtPath(steps_, fmt::format("unsupported attribute \"{}\"", name)));
+      case kLengthLower:
+      case kLengthUpper: {
+        auto n = DecodeLength(kv.val);
+        if (!n) return std::unexpected(n.error());
+        if (!collection) break;
+        (kv.key.via.u64 == kLengthLower ? r.length_lower : r.length_upper) = *n;
+        break;
       }
-      next = std::next(at);
-      StepGuard g(steps_, AttributeStep(at->first));
-      auto v = Decode(kv.val, at->second);
-      if (!v) return v;
-      size_t before = values.size();
-      values.emplace_hint(values.end(), at->first, *std::move(v));
-      if (values.size() == before) return std::unexpected(AtPath(steps_, "attribute given twice"));
+      default:
+        break;
     }
-    if (values.size() != attrs.size()) {
-      for (const auto& [name, at] : attrs) {
-        if (!values.contains(name)) {
-          StepGuard g(steps_, AttributeStep(name));
-          return std::unexpected(AtPath(
-              steps_, fmt::format("attribute is missing: an object with {} attributes is required, got {}",
-                                  attrs.size(), m.size)));
-        }
-      }
-    }
-    return ObjectVal(t, std::move(values));
+  }
+  return r;
+}
+
+// Answers the decoder's questions about unpacked msgpack objects.
+struct MsgpackReader {
+  using Node = msgpack::object;
+  static constexpr bool kMissingAttributesAreNull = false;
+  static bool DropsUnknownAttributes() { return false; }
+
+  static bool IsNull(const Node& o) { return o.type == msgpack::type::NIL; }
+  // Any extension value stands for an unknown.
+  static bool IsUnknown(const Node& o) { return o.type == msgpack::type::EXT; }
+
+  static Result<Value> Unknown(const Node& o, const Type& t) {
+    const auto& ext = o.via.ext;
+    // Payloads of zero or one byte carry nothing, whatever the extension type.
+    if (ext.size <= 1) return UnknownVal(t);
+    if (ext.type() != kRefinedUnknownExt)
+      return Fail(fmt::format("unsupported msgpack extension type {}", ext.type()));
+    if (ext.size > kMaxRefinementBytes) return Fail("unknown value refinements too long");
+    if (t.kind() == Kind::Dynamic) return UnknownVal(t);
+    auto payload = Unpack({ext.data(), ext.size});
+    if (!payload) return Fail("invalid unknown value refinements: " + payload.error().message());
+    auto r = DecodeRefinements(payload->get(), t);
+    if (!r) return Fail("invalid unknown value refinements: " + r.error().message());
+    return UnknownVal(t, *std::move(r));
   }
 
-  Result<Value> DecodeDynamic(const msgpack::object& o) {
+  static Result<Value> String(const Node& o) {
+    if (o.type != msgpack::type::STR && o.type != msgpack::type::BIN) return Wrong(o, "a string");
+    return StringVal(std::string(StrOf(o)));
+  }
+  static Result<Value> Number(const Node& o) {
+    auto n = DecodeNumber(o);
+    if (!n) return std::unexpected(n.error());
+    return NumberVal(*std::move(n));
+  }
+  static Result<Value> Bool(const Node& o) {
+    if (o.type != msgpack::type::BOOLEAN) return Wrong(o, "a bool");
+    return BoolVal(o.via.boolean);
+  }
+
+  // [type JSON as bin (or str), value]
+  static Result<std::pair<Type, const Node*>> Dynamic(const Node& o) {
     if (o.type != msgpack::type::ARRAY || o.via.array.size != 2 ||
         (o.via.array.ptr[0].type != msgpack::type::BIN && o.via.array.ptr[0].type != msgpack::type::STR)) {
       return Wrong(o, "a dynamic value ([type, value])");
     }
     auto type = TypeFromJson(StrOf(o.via.array.ptr[0]));
-    if (!type) return std::unexpected(AtPath(steps_, type.error().message()));
-    return Decode(o.via.array.ptr[1], *type);
+    if (!type) return std::unexpected(type.error());
+    return std::pair<Type, const Node*>(*std::move(type), &o.via.array.ptr[1]);
   }
 
-  Result<Value> DecodeUnknown(const msgpack::object& o, const Type& t) {
-    const auto& ext = o.via.ext;
-    // Payloads of zero or one byte carry nothing, whatever the extension type.
-    if (ext.size <= 1) return UnknownVal(t);
-    if (ext.type() != kRefinedUnknownExt) {
-      return std::unexpected(AtPath(steps_, fmt::format("unsupported msgpack extension type {}", ext.type())));
-    }
-    if (ext.size > kMaxRefinementBytes) return std::unexpected(AtPath(steps_, "unknown value refinements too long"));
-    if (t.kind() == Kind::Dynamic) return UnknownVal(t);
-    auto payload = Unpack({ext.data(), ext.size});
-    if (!payload) return std::unexpected(AtPath(steps_, "invalid unknown value refinements: " + payload.error().message()));
-    auto r = DecodeRefinements(payload->get(), t);
-    if (!r) return std::unexpected(AtPath(steps_, "invalid unknown value refinements: " + r.error().message()));
-    return UnknownVal(t, *std::move(r));
+  static bool IsArray(const Node& o) { return o.type == msgpack::type::ARRAY; }
+  static size_t ArraySize(const Node& o) { return o.via.array.size; }
+  static const Node& ArrayItem(const Node& o, size_t i) { return o.via.array.ptr[i]; }
+  static bool IsMap(const Node& o) { return o.type == msgpack::type::MAP; }
+  static size_t MapSize(const Node& o) { return o.via.map.size; }
+  static const Node& MapValue(const Node& o, size_t i) { return o.via.map.ptr[i].val; }
+  static Result<std::string_view> MapKey(const Node& o, size_t i) {
+    const Node& key = o.via.map.ptr[i].key;
+    if (key.type != msgpack::type::STR) return Wrong(key, "a string key");
+    return StrOf(key);
   }
+  static const char* Describe(const Node& o) { return cty::Describe(o); }
 
-  static Result<Refinements::Bound> DecodeBound(const msgpack::object& o) {
-    if (o.type != msgpack::type::ARRAY || o.via.array.size != 2 || o.via.array.ptr[1].type != msgpack::type::BOOLEAN) {
-      return Fail("a number bound must be [number, inclusive]");
-    }
-    auto n = DecodeNumber(o.via.array.ptr[0]);
-    if (!n) return std::unexpected(n.error());
-    return Refinements::Bound{*std::move(n), o.via.array.ptr[1].via.boolean};
-  }
-
-  static Result<int64_t> DecodeLength(const msgpack::object& o) {
-    if (o.type != msgpack::type::POSITIVE_INTEGER || o.via.u64 > uint64_t(std::numeric_limits<int64_t>::max())) {
-      return Fail("a length bound must be a non-negative integer");
-    }
-    return static_cast<int64_t>(o.via.u64);
-  }
-
-  // Keys the decoder does not know, and keys that do not apply to the type, are ignored.
-  static Result<Refinements> DecodeRefinements(const msgpack::object& o, const Type& t) {
-    if (o.type != msgpack::type::MAP) return Fail("a map is required");
-    Refinements r;
-    bool collection = t.IsCollection();
-    for (uint32_t i = 0; i < o.via.map.size; ++i) {
-      const auto& kv = o.via.map.ptr[i];
-      if (kv.key.type != msgpack::type::POSITIVE_INTEGER) continue;
-      switch (kv.key.via.u64) {
-        case kNullness:
-          if (kv.val.type != msgpack::type::BOOLEAN) return Fail("nullness must be a bool");
-          r.not_null = !kv.val.via.boolean;
-          break;
-        case kStringPrefix:
-          if (kv.val.type != msgpack::type::STR) return Fail("a string prefix must be a string");
-          if (t.kind() == Kind::String) r.string_prefix = std::string(StrOf(kv.val));
-          break;
-        case kNumberLower:
-        case kNumberUpper: {
-          auto b = DecodeBound(kv.val);
-          if (!b) return std::unexpected(b.error());
-          if (t.kind() != Kind::Number) break;
-          (kv.key.via.u64 == kNumberLower ? r.number_lower : r.number_upper) = *std::move(b);
-          break;
-        }
-        case kLengthLower:
-        case kLengthUpper: {
-          auto n = DecodeLength(kv.val);
-          if (!n) return std::unexpected(n.error());
-          if (!collection) break;
-          (kv.key.via.u64 == kLengthLower ? r.length_lower : r.length_upper) = *n;
-          break;
-        }
-        default: break;
-      }
-    }
-    return r;
+  static std::unexpected<Error> Wrong(const Node& o, std::string_view wanted) {
+    return Fail(fmt::format("{} is required, got {}", wanted, cty::Describe(o)));
   }
 };
 
@@ -309,7 +245,8 @@ void PackUnknown(Packer& p, const Refinements& r, const Type& t) {
   msgpack::sbuffer payload;
   Packer pp(payload);
   uint32_t count = 0;
-  bool is_string = t.kind() == Kind::String, is_number = t.kind() == Kind::Number, collection = t.IsCollection();
+  bool is_string = t.kind() == Kind::String, is_number = t.kind() == Kind::Number,
+       collection = t.IsCollection();
   count += r.not_null;
   count += is_string && r.string_prefix.has_value();
   count += is_number && r.number_lower.has_value();
@@ -387,7 +324,8 @@ class MsgpackWriter {
 Result<Value> DecodeMsgpack(std::string_view bytes, const Type& type) {
   auto h = Unpack(bytes);
   if (!h) return std::unexpected(h.error());
-  return Decoder().Decode(h->get(), type);
+  MsgpackReader reader;
+  return internal::Decoder<MsgpackReader>(reader).Decode(h->get(), type);
 }
 
 Result<std::string> EncodeMsgpack(const Value& value, const Type& type) {

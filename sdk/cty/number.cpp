@@ -8,8 +8,8 @@ namespace sdk::cty {
 
 namespace {
 
-// Plain text longer than this is refused: no configuration needs it, and an exponent such as 1e999999999 must not
-// make the process write a billion digits.
+// Plain text longer than this is refused: no configuration needs it, and an exponent such as 1e999999999 must
+// not make the process write a billion digits.
 constexpr int64_t kMaxPlainDigits = 4096;
 
 // Multiplies a decimal digit string (most significant first) by a small factor.
@@ -79,7 +79,8 @@ Result<Number> Number::FromDouble(double v) {
     if (shift > 0) MultiplySmall(n.digits_, 1u << shift);
   } else {
     // m * 2^-k = m * 5^k * 10^-k
-    for (int k = -shift; k > 0; k -= 8) MultiplySmall(n.digits_, k >= 8 ? 390625u : static_cast<uint32_t>(std::pow(5, k)));
+    for (int k = -shift; k > 0; k -= 8)
+      MultiplySmall(n.digits_, k >= 8 ? 390625u : static_cast<uint32_t>(std::pow(5, k)));
     n.exponent_ = shift;
   }
   n.Normalize();
@@ -129,7 +130,8 @@ std::optional<int64_t> Number::ToInt64() const {
   if (static_cast<int64_t>(digits_.size()) + exponent_ > 19) return std::nullopt;
   uint64_t mag = 0;
   auto push = [&mag](unsigned digit) {
-    return !__builtin_mul_overflow(mag, uint64_t{10}, &mag) && !__builtin_add_overflow(mag, uint64_t{digit}, &mag);
+    return !__builtin_mul_overflow(mag, uint64_t{10}, &mag) &&
+           !__builtin_add_overflow(mag, uint64_t{digit}, &mag);
   };
   for (char c : digits_) {
     if (!push(static_cast<unsigned>(c - '0'))) return std::nullopt;

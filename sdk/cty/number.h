@@ -1,5 +1,6 @@
-// Numbers as exact decimals. The host's numbers are arbitrary-precision: "0.1" from configuration is not the double
-// nearest to 0.1, so numbers are held as a decimal coefficient and a power of ten and never pass through double.
+// Numbers as exact decimals. The host's numbers are arbitrary-precision: "0.1" from configuration is not the
+// double nearest to 0.1, so numbers are held as a decimal coefficient and a power of ten and never pass
+// through double.
 #pragma once
 
 #include <compare>
@@ -44,7 +45,8 @@ class Number {
   friend std::strong_ordering operator<=>(const Number& a, const Number& b);
 
  private:
-  // value = (negative ? -1 : 1) * digits * 10^exponent; digits has no leading or trailing zeros, empty for zero.
+  // value = (negative ? -1 : 1) * digits * 10^exponent; digits has no leading or trailing zeros, empty for
+  // zero.
   bool negative_ = false;
   bool infinite_ = false;
   std::string digits_;

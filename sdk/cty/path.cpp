@@ -14,7 +14,9 @@ std::string Path::ToString() const {
         if (!out.empty()) out += '.';
         out += s.name;
         break;
-      case PathStep::Kind::Index: out += '[' + std::to_string(s.index) + ']'; break;
+      case PathStep::Kind::Index:
+        out += '[' + std::to_string(s.index) + ']';
+        break;
       case PathStep::Kind::Key:
         out += '[' + Quote(s.name) + ']';
         break;

@@ -1,4 +1,5 @@
-// Attribute paths: the steps from the root of a value to one part of it (an attribute, a list index, a map key).
+// Attribute paths: the steps from the root of a value to one part of it (an attribute, a list index, a map
+// key).
 #pragma once
 
 #include <cstdint>

@@ -26,10 +26,14 @@ const std::shared_ptr<const Type::Node>& Primitive(Kind kind) {
   static const std::shared_ptr<const Type::Node> nodes[] = {MakeNode(Kind::String), MakeNode(Kind::Number),
                                                             MakeNode(Kind::Bool), MakeNode(Kind::Dynamic)};
   switch (kind) {
-    case Kind::String: return nodes[0];
-    case Kind::Number: return nodes[1];
-    case Kind::Bool: return nodes[2];
-    default: return nodes[3];
+    case Kind::String:
+      return nodes[0];
+    case Kind::Number:
+      return nodes[1];
+    case Kind::Bool:
+      return nodes[2];
+    default:
+      return nodes[3];
   }
 }
 
@@ -79,7 +83,9 @@ const Type& Type::ElementType() const {
   static const Type dynamic;
   return IsCollection() ? node_->elements.front() : dynamic;
 }
-const AttributeTypes& Type::Attributes() const { return node_->kind == Kind::Object ? node_->attributes : kNoAttributes; }
+const AttributeTypes& Type::Attributes() const {
+  return node_->kind == Kind::Object ? node_->attributes : kNoAttributes;
+}
 const Type* Type::Attribute(std::string_view name) const {
   const auto& attrs = Attributes();
   auto it = attrs.find(name);
@@ -91,15 +97,24 @@ const std::vector<Type>& Type::TupleElements() const {
 
 std::string Type::FriendlyName() const {
   switch (kind()) {
-    case Kind::String: return "string";
-    case Kind::Number: return "number";
-    case Kind::Bool: return "bool";
-    case Kind::Dynamic: return "dynamic";
-    case Kind::List: return "list of " + ElementType().FriendlyName();
-    case Kind::Set: return "set of " + ElementType().FriendlyName();
-    case Kind::Map: return "map of " + ElementType().FriendlyName();
-    case Kind::Object: return "object";
-    case Kind::Tuple: return "tuple";
+    case Kind::String:
+      return "string";
+    case Kind::Number:
+      return "number";
+    case Kind::Bool:
+      return "bool";
+    case Kind::Dynamic:
+      return "dynamic";
+    case Kind::List:
+      return "list of " + ElementType().FriendlyName();
+    case Kind::Set:
+      return "set of " + ElementType().FriendlyName();
+    case Kind::Map:
+      return "map of " + ElementType().FriendlyName();
+    case Kind::Object:
+      return "object";
+    case Kind::Tuple:
+      return "tuple";
   }
   return "dynamic";
 }
@@ -116,7 +131,8 @@ bool Conforms(const Type& have, const Type& want) {
   switch (want.kind()) {
     case Kind::List:
     case Kind::Set:
-    case Kind::Map: return Conforms(have.ElementType(), want.ElementType());
+    case Kind::Map:
+      return Conforms(have.ElementType(), want.ElementType());
     case Kind::Object: {
       const auto& h = have.Attributes();
       const auto& w = want.Attributes();
@@ -135,7 +151,8 @@ bool Conforms(const Type& have, const Type& want) {
       }
       return true;
     }
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -143,10 +160,18 @@ bool Conforms(const Type& have, const Type& want) {
 
 static void AppendTypeJson(std::string& out, const Type& t) {
   switch (t.kind()) {
-    case Kind::String: out += "\"string\""; return;
-    case Kind::Number: out += "\"number\""; return;
-    case Kind::Bool: out += "\"bool\""; return;
-    case Kind::Dynamic: out += "\"dynamic\""; return;
+    case Kind::String:
+      out += "\"string\"";
+      return;
+    case Kind::Number:
+      out += "\"number\"";
+      return;
+    case Kind::Bool:
+      out += "\"bool\"";
+      return;
+    case Kind::Dynamic:
+      out += "\"dynamic\"";
+      return;
     case Kind::List:
     case Kind::Set:
     case Kind::Map:
@@ -218,7 +243,8 @@ Result<Type> TypeFromNode(const nlohmann::json& j, int depth) {
     if ((j.size() != 2 && j.size() != 3) || !j[1].is_object()) {
       return Fail("an object type needs an object of attribute types");
     }
-    if (j.size() == 3 && !j[2].is_array()) return Fail("the optional attributes of an object type must be an array");
+    if (j.size() == 3 && !j[2].is_array())
+      return Fail("the optional attributes of an object type must be an array");
     AttributeTypes attrs;
     for (const auto& [name, at] : j[1].items()) {
       auto t = TypeFromNode(at, depth + 1);
@@ -249,8 +275,10 @@ Result<Type> TypeFromJson(std::string_view json) {
   for (size_t i = 0; i < json.size(); ++i) {
     char c = json[i];
     if (in_string) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_string = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
     } else if (c == '"') {
       in_string = true;
     } else if (c == '[' || c == '{') {

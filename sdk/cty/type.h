@@ -62,10 +62,11 @@ class Type {
 // accepting anything at that position.
 bool Conforms(const Type& have, const Type& want);
 
-// The compact JSON type expression: "string", ["list","number"], ["object",{"a":"bool"}] (keys sorted, no spaces).
+// The compact JSON type expression: "string", ["list","number"], ["object",{"a":"bool"}] (keys sorted, no
+// spaces).
 std::string TypeToJson(const Type& type);
-// Parses a JSON type expression. Accepts any valid JSON spelling; the optional-attribute list of an object type
-// constraint is accepted and ignored.
+// Parses a JSON type expression. Accepts any valid JSON spelling; the optional-attribute list of an object
+// type constraint is accepted and ignored.
 Result<Type> TypeFromJson(std::string_view json);
 
 }  // namespace sdk::cty

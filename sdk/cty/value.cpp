@@ -1,8 +1,8 @@
 #include "sdk/cty/value.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <ostream>
+#include <unordered_map>
 #include <variant>
 
 #include "sdk/cty/quote.h"
@@ -41,6 +41,55 @@ const T& Empty() {
 }  // namespace
 
 Value::Value() : node_(NullDynamicNode()) {}
+
+// ---- ValueMap ----
+
+ValueMap::ValueMap(std::initializer_list<value_type> entries) {
+  entries_.reserve(entries.size());
+  for (const auto& e : entries) try_emplace(e.first, e.second);
+}
+
+ValueMap::iterator ValueMap::LowerBound(std::string_view key) {
+  return std::lower_bound(entries_.begin(), entries_.end(), key,
+                          [](const value_type& e, std::string_view k) { return e.first < k; });
+}
+
+ValueMap::iterator ValueMap::find(std::string_view key) {
+  auto it = LowerBound(key);
+  return it != entries_.end() && it->first == key ? it : entries_.end();
+}
+
+ValueMap::const_iterator ValueMap::find(std::string_view key) const {
+  return const_cast<ValueMap*>(this)->find(key);
+}
+
+const Value& ValueMap::at(std::string_view key) const {
+  static const Value null;
+  auto it = find(key);
+  return it == end() ? null : it->second;
+}
+
+std::pair<ValueMap::iterator, bool> ValueMap::try_emplace(std::string key, Value value) {
+  auto it = LowerBound(key);
+  if (it != entries_.end() && it->first == key) return {it, false};
+  return {entries_.emplace(it, std::move(key), std::move(value)), true};
+}
+
+ValueMap::iterator ValueMap::emplace_hint(const_iterator, std::string key, Value value) {
+  if (entries_.empty() || entries_.back().first < key) {
+    entries_.emplace_back(std::move(key), std::move(value));
+    return entries_.end() - 1;
+  }
+  return try_emplace(std::move(key), std::move(value)).first;
+}
+
+Value& ValueMap::operator[](std::string_view key) {
+  auto it = LowerBound(key);
+  if (it == entries_.end() || it->first != key) it = entries_.emplace(it, std::string(key), Value());
+  return it->second;
+}
+
+bool operator==(const ValueMap& a, const ValueMap& b) { return a.entries_ == b.entries_; }
 
 const Type& Value::type() const { return node_->type; }
 bool Value::IsNull() const { return std::holds_alternative<std::monostate>(node_->content); }
@@ -116,7 +165,6 @@ bool operator==(const Value& a, const Value& b) {
 
 // ---- construction ----
 
-
 template <class Content>
 Value Value::Make(Type type, Content&& content) {
   auto n = std::make_shared<Node>();
@@ -144,9 +192,15 @@ static size_t Hash(const Value& v) {
   auto mix = [&h](size_t x) { h ^= x + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
   if (v.IsNull()) return h;
   switch (v.type().kind()) {
-    case Kind::String: mix(std::hash<std::string>()(v.AsString())); break;
-    case Kind::Number: mix(std::hash<std::string>()(v.AsNumber().ToString())); break;
-    case Kind::Bool: mix(v.AsBool()); break;
+    case Kind::String:
+      mix(std::hash<std::string>()(v.AsString()));
+      break;
+    case Kind::Number:
+      mix(std::hash<std::string>()(v.AsNumber().ToString()));
+      break;
+    case Kind::Bool:
+      mix(v.AsBool());
+      break;
     case Kind::Set: {
       size_t sum = 0;
       for (const auto& e : v.Elements()) sum += Hash(e);
@@ -216,8 +270,12 @@ static void Render(const Value& v, std::string& out) {
     case Kind::String:
       out += Quote(v.AsString());
       return;
-    case Kind::Number: out += v.AsNumber().ToString(); return;
-    case Kind::Bool: out += v.AsBool() ? "true" : "false"; return;
+    case Kind::Number:
+      out += v.AsNumber().ToString();
+      return;
+    case Kind::Bool:
+      out += v.AsBool() ? "true" : "false";
+      return;
     case Kind::List:
     case Kind::Set:
     case Kind::Tuple: {
@@ -244,7 +302,9 @@ static void Render(const Value& v, std::string& out) {
       out += '}';
       return;
     }
-    case Kind::Dynamic: out += "null"; return;
+    case Kind::Dynamic:
+      out += "null";
+      return;
   }
 }
 
@@ -254,6 +314,8 @@ std::string Value::ToDebugString() const {
   return out;
 }
 
-void PrintTo(const Value& v, std::ostream* os) { *os << v.ToDebugString() << " (" << v.type().FriendlyName() << ")"; }
+void PrintTo(const Value& v, std::ostream* os) {
+  *os << v.ToDebugString() << " (" << v.type().FriendlyName() << ")";
+}
 
 }  // namespace sdk::cty

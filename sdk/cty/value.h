@@ -1,11 +1,11 @@
-// Values: null, unknown (with optional refinements) or known, each carrying its type. Values are immutable handles;
-// copies share the same content. A value of a dynamic-typed slot carries its concrete type; only a null or unknown
-// whose type is itself undetermined has the dynamic type.
+// Values: null, unknown (with optional refinements) or known, each carrying its type. Values are immutable
+// handles; copies share the same content. A value of a dynamic-typed slot carries its concrete type; only a
+// null or unknown whose type is itself undetermined has the dynamic type.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +38,8 @@ struct Refinements {
 };
 
 class Value;
-using ValueMap = std::map<std::string, Value, std::less<>>;
+
+class ValueMap;
 
 class Value {
  public:
@@ -93,6 +94,47 @@ class Value {
   friend Value MapVal(Type, ValueMap);
   friend Value ObjectVal(Type, ValueMap);
   friend Value TupleVal(std::vector<Value>);
+};
+
+// The entries of a map or the attributes of an object: sorted by key, unique keys, kept in one vector (values
+// are built far more often than searched, and one allocation per map beats one per entry).
+class ValueMap {
+ public:
+  using value_type = std::pair<std::string, Value>;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  ValueMap() = default;
+  // Later duplicates of a key are ignored.
+  ValueMap(std::initializer_list<value_type> entries);
+
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  iterator begin() { return entries_.begin(); }
+  iterator end() { return entries_.end(); }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  void reserve(size_t n) { entries_.reserve(n); }
+
+  const_iterator find(std::string_view key) const;
+  iterator find(std::string_view key);
+  bool contains(std::string_view key) const { return find(key) != end(); }
+  const Value& at(std::string_view key) const;
+
+  // Inserts when the key is new; answers where the key's entry is and whether it was inserted.
+  std::pair<iterator, bool> try_emplace(std::string key, Value value);
+  std::pair<iterator, bool> emplace(std::string key, Value value) {
+    return try_emplace(std::move(key), std::move(value));
+  }
+  // As try_emplace, cheap when the key sorts after every present key (decoders meet keys in order).
+  iterator emplace_hint(const_iterator hint, std::string key, Value value);
+  Value& operator[](std::string_view key);
+
+  friend bool operator==(const ValueMap& a, const ValueMap& b);
+
+ private:
+  iterator LowerBound(std::string_view key);
+  std::vector<value_type> entries_;
 };
 
 Value NullVal(Type type);

@@ -1,4 +1,5 @@
-// A heap-held value with value semantics: copying a Box copies what it holds, so schema pieces are never shared.
+// A heap-held value with value semantics: copying a Box copies what it holds, so schema pieces are never
+// shared.
 #pragma once
 
 #include <memory>
@@ -9,10 +10,10 @@ template <class T>
 class Box {
  public:
   explicit Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
-  Box(const Box& other) : p_(std::make_unique<T>(*other.p_)) {}
+  Box(const Box& other) : p_(other.p_ ? std::make_unique<T>(*other.p_) : nullptr) {}
   Box(Box&&) noexcept = default;
   Box& operator=(const Box& other) {
-    if (this != &other) p_ = std::make_unique<T>(*other.p_);
+    if (this != &other) p_ = other.p_ ? std::make_unique<T>(*other.p_) : nullptr;
     return *this;
   }
   Box& operator=(Box&&) noexcept = default;

@@ -9,12 +9,16 @@ CoreBlock Convert(const SchemaMap& schema, bool plans_defaults);
 // The host's type of an attribute.
 cty::Type AttributeType(const Schema& s) {
   switch (s.type) {
-    case ValueType::String: return cty::Type::String();
+    case ValueType::String:
+      return cty::Type::String();
     case ValueType::Int:
-    case ValueType::Float: return cty::Type::Number();
-    case ValueType::Bool: return cty::Type::Bool();
+    case ValueType::Float:
+      return cty::Type::Number();
+    case ValueType::Bool:
+      return cty::Type::Bool();
     case ValueType::Map:
-      // A map's element is a primitive schema or nothing; a resource element is not representable and means string.
+      // A map's element is a primitive schema or nothing; a resource element is not representable and means
+      // string.
       if (const Schema* e = s.ElemSchema()) return cty::Type::Map(AttributeType(*e));
       return cty::Type::Map(cty::Type::String());
     case ValueType::List:
@@ -58,8 +62,8 @@ CoreAttribute ToAttribute(const std::string& name, const Schema& s, bool plans_d
     a.required = false;
     a.optional = true;
   }
-  // The plan carries the default where the configuration has none, which the host accepts only from a computed
-  // attribute.
+  // The plan carries the default where the configuration has none, which the host accepts only from a
+  // computed attribute.
   if (plans_defaults && s.HasDefault()) {
     a.required = false;
     a.optional = true;
@@ -86,8 +90,9 @@ CoreBlock ToCoreBlock(const SchemaMap& schema, BlockKind kind) {
   CoreBlock block = Convert(schema, kind == BlockKind::Resource);
   if (kind == BlockKind::Resource && !schema.contains("id")) {
     CoreAttribute id{"id", cty::Type::String(), false, true, true, false};
-    auto at = std::lower_bound(block.attributes.begin(), block.attributes.end(), id,
-                               [](const CoreAttribute& a, const CoreAttribute& b) { return a.name < b.name; });
+    auto at =
+        std::lower_bound(block.attributes.begin(), block.attributes.end(), id,
+                         [](const CoreAttribute& a, const CoreAttribute& b) { return a.name < b.name; });
     block.attributes.insert(at, std::move(id));
   }
   return block;
@@ -100,10 +105,18 @@ cty::Type ImpliedType(const CoreBlock& block) {
     cty::Type object = ImpliedType(b.block);
     switch (b.nesting) {
       case Nesting::Single:
-      case Nesting::Group: attrs.emplace(b.type_name, object); break;
-      case Nesting::List: attrs.emplace(b.type_name, cty::Type::List(object)); break;
-      case Nesting::Set: attrs.emplace(b.type_name, cty::Type::Set(object)); break;
-      case Nesting::Map: attrs.emplace(b.type_name, cty::Type::Map(object)); break;
+      case Nesting::Group:
+        attrs.emplace(b.type_name, object);
+        break;
+      case Nesting::List:
+        attrs.emplace(b.type_name, cty::Type::List(object));
+        break;
+      case Nesting::Set:
+        attrs.emplace(b.type_name, cty::Type::Set(object));
+        break;
+      case Nesting::Map:
+        attrs.emplace(b.type_name, cty::Type::Map(object));
+        break;
     }
   }
   return cty::Type::Object(std::move(attrs));

@@ -1,5 +1,5 @@
-// The schema as the host sees it: blocks of attributes and nested block types, independent of the SDK-shaped model.
-// The protocol messages are written from this form, and its implied type drives every value encoding.
+// The schema as the host sees it: blocks of attributes and nested block types, independent of the SDK-shaped
+// model. The protocol messages are written from this form, and its implied type drives every value encoding.
 #pragma once
 
 #include <cstdint>

@@ -19,14 +19,16 @@ Result<cty::Value> Convert(const cty::Value& v, const cty::Type& want) {
       if (s == "false" || s == "0") return cty::BoolVal(false);
     }
   }
-  return Fail(fmt::format("a {} default cannot be used as a {}", v.type().FriendlyName(), want.FriendlyName()));
+  return Fail(
+      fmt::format("a {} default cannot be used as a {}", v.type().FriendlyName(), want.FriendlyName()));
 }
 
 Result<cty::Value> Apply(const SchemaMap& schema, const cty::Value& object, const cty::Path& path);
 
 Result<cty::Value> ApplyToAttribute(const Schema& s, const cty::Value& v, const cty::Path& path) {
   auto fail = [&](const Error& e) {
-    return Fail(Error(fmt::format("{}: invalid default: {}", path.ToString(), e.message())).With(cty::PathDetail{path}));
+    return Fail(Error(fmt::format("{}: invalid default: {}", path.ToString(), e.message()))
+                    .With(cty::PathDetail{path}));
   };
   if (v.IsNull() && s.HasDefault()) {
     auto d = s.DefaultValue();
@@ -40,7 +42,8 @@ Result<cty::Value> ApplyToAttribute(const Schema& s, const cty::Value& v, const 
   if (r == nullptr || v.IsNull() || v.IsUnknown()) return v;
   std::vector<cty::Value> elems;
   for (size_t i = 0; i < v.Elements().size(); ++i) {
-    auto e = Apply(r->schema, v.Elements()[i], s.type == ValueType::List ? path.Index(static_cast<int64_t>(i)) : path);
+    auto e = Apply(r->schema, v.Elements()[i],
+                   s.type == ValueType::List ? path.Index(static_cast<int64_t>(i)) : path);
     if (!e) return e;
     elems.push_back(*std::move(e));
   }

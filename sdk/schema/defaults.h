@@ -1,5 +1,5 @@
-// Defaults: a null attribute that has a static default or a default function takes that value, at every level of
-// nested blocks. Environment defaults arrive as text and are converted to the attribute's type.
+// Defaults: a null attribute that has a static default or a default function takes that value, at every level
+// of nested blocks. Environment defaults arrive as text and are converted to the attribute's type.
 #pragma once
 
 #include "sdk/base/error.h"
@@ -8,8 +8,8 @@
 
 namespace sdk::schema {
 
-// `object` is a value of the block's implied type; the answer has the same type. A default that cannot become the
-// attribute's type, or a failing default function, is an error naming the attribute.
+// `object` is a value of the block's implied type; the answer has the same type. A default that cannot become
+// the attribute's type, or a failing default function, is an error naming the attribute.
 Result<cty::Value> ApplyDefaults(const SchemaMap& schema, const cty::Value& object);
 
 }  // namespace sdk::schema

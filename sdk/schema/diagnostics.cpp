@@ -18,7 +18,8 @@ Diagnostic FromError(const Error& e) {
 }
 
 bool HasError(const Diagnostics& diags) {
-  return std::any_of(diags.begin(), diags.end(), [](const Diagnostic& d) { return d.severity == Severity::Error; });
+  return std::any_of(diags.begin(), diags.end(),
+                     [](const Diagnostic& d) { return d.severity == Severity::Error; });
 }
 
 void Append(Diagnostics& to, Diagnostics from) {

@@ -22,7 +22,8 @@ using Diagnostics = std::vector<Diagnostic>;
 
 Diagnostic ErrorDiagnostic(std::string summary, cty::Path attribute = {});
 Diagnostic WarningDiagnostic(std::string summary, cty::Path attribute = {});
-// One error diagnostic whose summary is the error's whole text; its attribute is the error's PathDetail, if any.
+// One error diagnostic whose summary is the error's whole text; its attribute is the error's PathDetail, if
+// any.
 Diagnostic FromError(const Error& e);
 
 bool HasError(const Diagnostics& diags);

@@ -5,7 +5,8 @@
 
 namespace sdk::schema {
 
-Result<cty::Value> DecodeDynamicValue(std::string_view msgpack, std::string_view json, const cty::Type& type) {
+Result<cty::Value> DecodeDynamicValue(std::string_view msgpack, std::string_view json,
+                                      const cty::Type& type) {
   if (!msgpack.empty()) return cty::DecodeMsgpack(msgpack, type);
   if (!json.empty()) return cty::DecodeJson(json, type);
   return cty::NullVal(type);

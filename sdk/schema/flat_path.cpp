@@ -24,7 +24,8 @@ cty::Value Count(const cty::Value& v) {
 
 }  // namespace
 
-std::optional<FlatTarget> LookupFlat(const SchemaMap& schema, const cty::Value& object, std::string_view key) {
+std::optional<FlatTarget> LookupFlat(const SchemaMap& schema, const cty::Value& object,
+                                     std::string_view key) {
   std::vector<std::string_view> parts = Split(key);
   const SchemaMap* block = &schema;
   FlatTarget at{object, {}};

@@ -9,15 +9,22 @@ void ToProto(const cty::Path& path, tfplugin5::AttributePath* out) {
   for (const auto& s : path.steps()) {
     auto* step = out->add_steps();
     switch (s.kind) {
-      case cty::PathStep::Kind::Attribute: step->set_attribute_name(s.name); break;
-      case cty::PathStep::Kind::Key: step->set_element_key_string(s.name); break;
-      case cty::PathStep::Kind::Index: step->set_element_key_int(s.index); break;
+      case cty::PathStep::Kind::Attribute:
+        step->set_attribute_name(s.name);
+        break;
+      case cty::PathStep::Kind::Key:
+        step->set_element_key_string(s.name);
+        break;
+      case cty::PathStep::Kind::Index:
+        step->set_element_key_int(s.index);
+        break;
     }
   }
 }
 
 void ToProto(const Diagnostic& d, tfplugin5::Diagnostic* out) {
-  out->set_severity(d.severity == Severity::Error ? tfplugin5::Diagnostic::ERROR : tfplugin5::Diagnostic::WARNING);
+  out->set_severity(d.severity == Severity::Error ? tfplugin5::Diagnostic::ERROR
+                                                  : tfplugin5::Diagnostic::WARNING);
   out->set_summary(d.summary);
   out->set_detail(d.detail);
   if (!d.attribute.empty()) ToProto(d.attribute, out->mutable_attribute());
@@ -25,11 +32,16 @@ void ToProto(const Diagnostic& d, tfplugin5::Diagnostic* out) {
 
 static tfplugin5::Schema::NestedBlock::NestingMode ToProto(Nesting n) {
   switch (n) {
-    case Nesting::Single: return tfplugin5::Schema::NestedBlock::SINGLE;
-    case Nesting::Group: return tfplugin5::Schema::NestedBlock::GROUP;
-    case Nesting::List: return tfplugin5::Schema::NestedBlock::LIST;
-    case Nesting::Set: return tfplugin5::Schema::NestedBlock::SET;
-    case Nesting::Map: return tfplugin5::Schema::NestedBlock::MAP;
+    case Nesting::Single:
+      return tfplugin5::Schema::NestedBlock::SINGLE;
+    case Nesting::Group:
+      return tfplugin5::Schema::NestedBlock::GROUP;
+    case Nesting::List:
+      return tfplugin5::Schema::NestedBlock::LIST;
+    case Nesting::Set:
+      return tfplugin5::Schema::NestedBlock::SET;
+    case Nesting::Map:
+      return tfplugin5::Schema::NestedBlock::MAP;
   }
   return tfplugin5::Schema::NestedBlock::INVALID;
 }

@@ -18,10 +18,11 @@ struct ConfigureResult {
   Diagnostics diagnostics;
 };
 
-// Called on each configuration of the provider with the settings (defaults resolved) and the host's version. An
-// error diagnostic leaves the provider unconfigured; otherwise the meta value is handed to every later step.
-using ConfigureFunc =
-    std::function<ConfigureResult(const Context& ctx, ResourceData& settings, std::string_view terraform_version)>;
+// Called on each configuration of the provider with the settings (defaults resolved) and the host's version.
+// An error diagnostic leaves the provider unconfigured; otherwise the meta value is handed to every later
+// step.
+using ConfigureFunc = std::function<ConfigureResult(const Context& ctx, ResourceData& settings,
+                                                    std::string_view terraform_version)>;
 
 struct Provider {
   SchemaMap schema;

@@ -10,9 +10,7 @@ ProviderServer::ProviderServer(Provider provider)
       provider_type_(ImpliedType(provider_block_)),
       stop_root_(Context().WithCancel()) {
   for (const auto& [name, resource] : provider_.resources) {
-    ResourceType t{&resource, ToCoreBlock(resource.schema, BlockKind::Resource), {}};
-    t.type = ImpliedType(t.block);
-    types_.emplace(name, std::move(t));
+    types_.emplace(name, MakeResourceType(name, resource));
   }
   // The schema never changes, so its answer is built once.
   ToProto(provider_block_, schema_response_.mutable_provider()->mutable_block());
@@ -25,7 +23,7 @@ ProviderServer::ProviderServer(Provider provider)
   schema_response_.mutable_server_capabilities()->set_get_provider_schema_optional(true);
 }
 
-const ProviderServer::ResourceType* ProviderServer::FindResourceType(std::string_view name) const {
+const ResourceType* ProviderServer::FindResourceType(std::string_view name) const {
   auto it = types_.find(name);
   return it == types_.end() ? nullptr : &it->second;
 }

@@ -11,6 +11,7 @@
 #include "sdk/base/context.h"
 #include "sdk/cty/type.h"
 #include "sdk/schema/core_schema.h"
+#include "sdk/schema/lifecycle.h"
 #include "sdk/schema/provider.h"
 #include "sdk/tfplugin5/tfplugin5.grpc.pb.h"
 
@@ -23,7 +24,8 @@ class ProviderServer : public tfplugin5::Provider::Service {
   using Status = grpc::Status;
   using Ctx = grpc::ServerContext;
 
-  Status GetSchema(Ctx*, const tfplugin5::GetProviderSchema::Request*, tfplugin5::GetProviderSchema::Response*) override;
+  Status GetSchema(Ctx*, const tfplugin5::GetProviderSchema::Request*,
+                   tfplugin5::GetProviderSchema::Response*) override;
   Status PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request*,
                                tfplugin5::PrepareProviderConfig::Response*) override;
   Status Configure(Ctx*, const tfplugin5::Configure::Request*, tfplugin5::Configure::Response*) override;
@@ -31,10 +33,12 @@ class ProviderServer : public tfplugin5::Provider::Service {
                                     tfplugin5::ValidateResourceTypeConfig::Response*) override;
   Status ValidateDataSourceConfig(Ctx*, const tfplugin5::ValidateDataSourceConfig::Request*,
                                   tfplugin5::ValidateDataSourceConfig::Response*) override;
-  Status ReadDataSource(Ctx*, const tfplugin5::ReadDataSource::Request*, tfplugin5::ReadDataSource::Response*) override;
+  Status ReadDataSource(Ctx*, const tfplugin5::ReadDataSource::Request*,
+                        tfplugin5::ReadDataSource::Response*) override;
   Status UpgradeResourceState(Ctx*, const tfplugin5::UpgradeResourceState::Request*,
                               tfplugin5::UpgradeResourceState::Response*) override;
-  Status ReadResource(Ctx*, const tfplugin5::ReadResource::Request*, tfplugin5::ReadResource::Response*) override;
+  Status ReadResource(Ctx*, const tfplugin5::ReadResource::Request*,
+                      tfplugin5::ReadResource::Response*) override;
   Status PlanResourceChange(Ctx*, const tfplugin5::PlanResourceChange::Request*,
                             tfplugin5::PlanResourceChange::Response*) override;
   Status ApplyResourceChange(Ctx*, const tfplugin5::ApplyResourceChange::Request*,
@@ -43,18 +47,11 @@ class ProviderServer : public tfplugin5::Provider::Service {
                              tfplugin5::ImportResourceState::Response*) override;
   Status Stop(Ctx*, const tfplugin5::Stop::Request*, tfplugin5::Stop::Response*) override;
 
-  // Cancels the context of every call in flight; later calls get a fresh one. The host's Stop uses this, and so
-  // should whatever learns that the process is ending.
+  // Cancels the context of every call in flight; later calls get a fresh one. The host's Stop uses this, and
+  // so should whatever learns that the process is ending.
   void CancelInFlight();
 
  protected:
-  // A resource type with the host's view of its schema, built once.
-  struct ResourceType {
-    const Resource* resource = nullptr;
-    CoreBlock block;
-    cty::Type type;
-  };
-
   const Provider& provider() const { return provider_; }
   const cty::Type& ProviderType() const { return provider_type_; }
   // The type registered under `name`, or null.

@@ -1,7 +1,7 @@
-// The schema model in the familiar SDK shape: a resource is a map of named Schemas; a Schema has a value type,
-// presence flags, defaults, item limits, conflicts and hooks, and for collections an element that is either another
-// Schema (a list of strings) or a nested Resource (a block). Pieces have value semantics: builders return fresh
-// pieces that nothing else shares.
+// The schema model in the familiar SDK shape: a resource is a map of named Schemas; a Schema has a value
+// type, presence flags, defaults, item limits, conflicts and hooks, and for collections an element that is
+// either another Schema (a list of strings) or a nested Resource (a block). Pieces have value semantics:
+// builders return fresh pieces that nothing else shares.
 #pragma once
 
 #include <any>
@@ -127,8 +127,8 @@ struct Schema {
 };
 
 using CrudFunc = std::function<Diagnostics(const Context& ctx, ResourceData& data, const Meta& meta)>;
-using ImportStateFunc =
-    std::function<Result<std::vector<ResourceData>>(const Context& ctx, ResourceData& data, const Meta& meta)>;
+using ImportStateFunc = std::function<Result<std::vector<ResourceData>>(
+    const Context& ctx, ResourceData& data, const Meta& meta)>;
 
 struct Importer {
   ImportStateFunc state;

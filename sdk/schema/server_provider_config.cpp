@@ -1,5 +1,5 @@
-// PrepareProviderConfig and Configure: the provider settings with their defaults resolved, checked, and handed to
-// the configure hook.
+// PrepareProviderConfig and Configure: the provider settings with their defaults resolved, checked, and
+// handed to the configure hook.
 #include "sdk/schema/defaults.h"
 #include "sdk/schema/proto_convert.h"
 #include "sdk/schema/provider_server.h"
@@ -10,7 +10,8 @@ namespace sdk::schema {
 namespace {
 
 // The settings from the request with their environment and static defaults filled in.
-Result<cty::Value> Settings(const tfplugin5::DynamicValue& config, const cty::Type& type, const SchemaMap& schema) {
+Result<cty::Value> Settings(const tfplugin5::DynamicValue& config, const cty::Type& type,
+                            const SchemaMap& schema) {
   auto value = FromProto(config, type);
   if (!value) return Fail(Error::Wrap("invalid provider configuration", value.error()));
   return ApplyDefaults(schema, *value);
@@ -18,7 +19,8 @@ Result<cty::Value> Settings(const tfplugin5::DynamicValue& config, const cty::Ty
 
 }  // namespace
 
-grpc::Status ProviderServer::PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request* request,
+grpc::Status ProviderServer::PrepareProviderConfig(Ctx*,
+                                                   const tfplugin5::PrepareProviderConfig::Request* request,
                                                    tfplugin5::PrepareProviderConfig::Response* response) {
   auto settings = Settings(request->config(), provider_type_, provider_.schema);
   if (!settings) {
@@ -37,13 +39,11 @@ grpc::Status ProviderServer::PrepareProviderConfig(Ctx*, const tfplugin5::Prepar
 
 grpc::Status ProviderServer::Configure(Ctx* call, const tfplugin5::Configure::Request* request,
                                        tfplugin5::Configure::Response* response) {
+  ConfigureResult result;
   auto settings = Settings(request->config(), provider_type_, provider_.schema);
   if (!settings) {
-    AddDiagnostics({FromError(settings.error())}, response->mutable_diagnostics());
-    return grpc::Status::OK;
-  }
-  ConfigureResult result;
-  if (provider_.configure) {
+    result.diagnostics.push_back(FromError(settings.error()));
+  } else if (provider_.configure) {
     ResourceData data(provider_.schema, *settings);
     result = provider_.configure(CallContext(call), data, request->terraform_version());
   }

@@ -26,7 +26,8 @@ Context ProviderServer::CallContext(const Ctx* call) const {
   // The host sets no deadline in practice; when one is set it bounds the call's work too.
   auto remaining = call->deadline() - std::chrono::system_clock::now();
   if (remaining < std::chrono::hours(24 * 365)) {
-    ctx = ctx.WithDeadline(Context::Clock::now() + std::chrono::duration_cast<Context::Clock::duration>(remaining));
+    ctx = ctx.WithDeadline(Context::Clock::now() +
+                           std::chrono::duration_cast<Context::Clock::duration>(remaining));
   }
   return ctx;
 }

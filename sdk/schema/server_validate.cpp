@@ -1,4 +1,5 @@
-// ValidateResourceTypeConfig and ValidateDataSourceConfig: configuration checks that need no configured provider.
+// ValidateResourceTypeConfig and ValidateDataSourceConfig: configuration checks that need no configured
+// provider.
 #include <fmt/format.h>
 
 #include "sdk/schema/proto_convert.h"
@@ -7,8 +8,9 @@
 
 namespace sdk::schema {
 
-grpc::Status ProviderServer::ValidateResourceTypeConfig(Ctx*, const tfplugin5::ValidateResourceTypeConfig::Request* request,
-                                                        tfplugin5::ValidateResourceTypeConfig::Response* response) {
+grpc::Status ProviderServer::ValidateResourceTypeConfig(
+    Ctx*, const tfplugin5::ValidateResourceTypeConfig::Request* request,
+    tfplugin5::ValidateResourceTypeConfig::Response* response) {
   const ResourceType* t = FindResourceType(request->type_name());
   if (t == nullptr) {
     AddDiagnostics({ErrorDiagnostic(fmt::format("unknown resource type \"{}\"", request->type_name()))},
@@ -17,7 +19,8 @@ grpc::Status ProviderServer::ValidateResourceTypeConfig(Ctx*, const tfplugin5::V
   }
   auto config = FromProto(request->config(), t->type);
   if (!config) {
-    AddDiagnostics({FromError(Error::Wrap("invalid configuration", config.error()))}, response->mutable_diagnostics());
+    AddDiagnostics({FromError(Error::Wrap("invalid configuration", config.error()))},
+                   response->mutable_diagnostics());
     return grpc::Status::OK;
   }
   AddDiagnostics(ValidateConfig(t->resource->schema, *config), response->mutable_diagnostics());
@@ -26,11 +29,13 @@ grpc::Status ProviderServer::ValidateResourceTypeConfig(Ctx*, const tfplugin5::V
 
 // The provider has no data sources, so every data source type is unknown.
 static Diagnostics NoDataSource(const std::string& type_name) {
-  return {ErrorDiagnostic(fmt::format("unknown data source type \"{}\": this provider has no data sources", type_name))};
+  return {ErrorDiagnostic(
+      fmt::format("unknown data source type \"{}\": this provider has no data sources", type_name))};
 }
 
-grpc::Status ProviderServer::ValidateDataSourceConfig(Ctx*, const tfplugin5::ValidateDataSourceConfig::Request* request,
-                                                      tfplugin5::ValidateDataSourceConfig::Response* response) {
+grpc::Status ProviderServer::ValidateDataSourceConfig(
+    Ctx*, const tfplugin5::ValidateDataSourceConfig::Request* request,
+    tfplugin5::ValidateDataSourceConfig::Response* response) {
   AddDiagnostics(NoDataSource(request->type_name()), response->mutable_diagnostics());
   return grpc::Status::OK;
 }

@@ -40,11 +40,13 @@ class Validator {
   const cty::Value& config_;
   Diagnostics diags_;
 
-  void Error(const cty::Path& path, std::string summary) { diags_.push_back(ErrorDiagnostic(std::move(summary), path)); }
+  void Error(const cty::Path& path, std::string summary) {
+    diags_.push_back(ErrorDiagnostic(std::move(summary), path));
+  }
 
   // Inside a set element (`in_set`) paths stop at the set: no step can address the element.
-  void Block(const SchemaMap& schema, const cty::Value& object, const cty::Path& path, const std::string& prefix,
-             bool in_set) {
+  void Block(const SchemaMap& schema, const cty::Value& object, const cty::Path& path,
+             const std::string& prefix, bool in_set) {
     if (object.IsNull() || object.IsUnknown()) return;
     for (const auto& [name, s] : schema) {
       const cty::Value* found = object.Attr(name);
@@ -53,7 +55,8 @@ class Validator {
     }
   }
 
-  void Attribute(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key, bool in_set) {
+  void Attribute(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key,
+                 bool in_set) {
     if (s.required && IsUnset(s, v) && !HasDefaultValue(s)) {
       Error(path, fmt::format("\"{}\": required field is not set", key));
       return;
@@ -65,27 +68,35 @@ class Validator {
     if (IsPresent(v)) {
       for (const auto& other : s.conflicts_with) {
         auto target = LookupFlat(root_, config_, other);
-        if (target && IsPresent(target->value)) Error(path, fmt::format("\"{}\": conflicts with {}", key, other));
+        if (target && IsPresent(target->value))
+          Error(path, fmt::format("\"{}\": conflicts with {}", key, other));
       }
     }
     if (v.IsNull() || v.IsUnknown()) return;
     switch (s.type) {
       case ValueType::List:
-      case ValueType::Set: Sequence(s, v, path, key, in_set); break;
-      case ValueType::Map: Map(s, v, path, key, in_set); break;
-      default: Primitive(s, v, path, key); break;
+      case ValueType::Set:
+        Sequence(s, v, path, key, in_set);
+        break;
+      case ValueType::Map:
+        Map(s, v, path, key, in_set);
+        break;
+      default:
+        Primitive(s, v, path, key);
+        break;
     }
   }
 
-  void Sequence(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key, bool in_set) {
+  void Sequence(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key,
+                bool in_set) {
     const auto& elems = v.Elements();
     if (s.max_items > 0 && elems.size() > static_cast<size_t>(s.max_items)) {
       Error(path, fmt::format("\"{}\": attribute supports {} item maximum, but config has {} declared", key,
                               s.max_items, elems.size()));
     }
     if (s.min_items > 0 && elems.size() < static_cast<size_t>(s.min_items)) {
-      Error(path, fmt::format("\"{}\": attribute supports {} item minimum, but config has only {} declared", key,
-                              s.min_items, elems.size()));
+      Error(path, fmt::format("\"{}\": attribute supports {} item minimum, but config has only {} declared",
+                              key, s.min_items, elems.size()));
     }
     for (size_t i = 0; i < elems.size(); ++i) {
       bool element_in_set = in_set || s.type == ValueType::Set;
@@ -109,7 +120,8 @@ class Validator {
     }
   }
 
-  void Element(const Schema& e, const cty::Value& v, const cty::Path& path, const std::string& key, bool in_set) {
+  void Element(const Schema& e, const cty::Value& v, const cty::Path& path, const std::string& key,
+               bool in_set) {
     if (v.IsUnknown()) return;
     if (IsCollection(e)) {
       Attribute(e, v, path, key, in_set);
@@ -121,12 +133,14 @@ class Validator {
   void Primitive(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key) {
     if (s.type == ValueType::Int) {
       const cty::Number& n = v.AsNumber();
+      // A sensitive value is not repeated in the message.
+      std::string got = s.sensitive ? "" : ", got " + n.ToString();
       if (!n.IsInteger()) {
-        Error(path, fmt::format("\"{}\": a whole number is required, got {}", key, n.ToString()));
+        Error(path, fmt::format("\"{}\": a whole number is required{}", key, got));
         return;
       }
       if (!n.ToInt64()) {
-        Error(path, fmt::format("\"{}\": {} is out of range for an integer", key, n.ToString()));
+        Error(path, fmt::format("\"{}\": the number is out of range for an integer{}", key, got));
         return;
       }
     }

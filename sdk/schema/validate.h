@@ -1,6 +1,6 @@
-// Checks a configuration value against the schema the way the provider promises: required keys, keys the user may
-// not set, whole numbers for integers, item limits, conflicts, null list elements and the validation hooks.
-// Unknown values are skipped. Each problem is one error diagnostic that names the attribute.
+// Checks a configuration value against the schema the way the provider promises: required keys, keys the user
+// may not set, whole numbers for integers, item limits, conflicts, null list elements and the validation
+// hooks. Unknown values are skipped. Each problem is one error diagnostic that names the attribute.
 #pragma once
 
 #include "sdk/cty/value.h"

@@ -31,7 +31,8 @@ TEST(JsonValues, DecodesLenientlyAndExactly) {
   auto n = DecodeJson("[0.1000000000000000000000000000001, 123456789012345678901234567890, 1e2]",
                       Type::List(Type::Number()));
   ASSERT_TRUE(n.has_value());
-  EXPECT_EQ(*EncodeJson(*n, Type::List(Type::Number())), "[0.1000000000000000000000000000001,123456789012345678901234567890,100]");
+  EXPECT_EQ(*EncodeJson(*n, Type::List(Type::Number())),
+            "[0.1000000000000000000000000000001,123456789012345678901234567890,100]");
 }
 
 TEST(JsonValues, MissingAttributesAreNullAndExtraOnesRefused) {
@@ -47,7 +48,8 @@ TEST(JsonValues, MissingAttributesAreNullAndExtraOnesRefused) {
       {R"({"nope":1})", "unsupported attribute \"nope\""},
       {R"({"count":"ten"})", "count: a number is required: \"ten\" is not a valid number"},
       {R"({"rule":[{"path":[]}]})", "rule[0].path: a string is required, got array"},
-      {R"({"extra":{"value":1}})", "extra: a dynamic value ({\"value\":…,\"type\":…}) is required, got object"},
+      {R"({"extra":{"value":1}})",
+       "extra: a dynamic value ({\"value\":…,\"type\":…}) is required, got object"},
       {R"({"id":)", ""},
       {std::string(1000, '['), "invalid JSON: JSON nested too deeply"},
   };
@@ -61,15 +63,18 @@ TEST(JsonValues, MissingAttributesAreNullAndExtraOnesRefused) {
 }
 
 TEST(JsonValues, EncodesEveryAttributeSortedAndRefusesUnknowns) {
-  Type t = Type::Object({{"b", Type::Map(Type::String())}, {"a", Type::Dynamic()}, {"c", Type::List(Type::Bool())}});
-  Value v = ObjectVal(t, {{"a", StringVal("hi")}, {"b", MapVal(Type::String(), {{"k", StringVal("\"q\"")}})},
+  Type t = Type::Object(
+      {{"b", Type::Map(Type::String())}, {"a", Type::Dynamic()}, {"c", Type::List(Type::Bool())}});
+  Value v = ObjectVal(t, {{"a", StringVal("hi")},
+                          {"b", MapVal(Type::String(), {{"k", StringVal("\"q\"")}})},
                           {"c", NullVal(Type::List(Type::Bool()))}});
   EXPECT_EQ(*EncodeJson(v, t), R"({"a":{"value":"hi","type":"string"},"b":{"k":"\"q\""},"c":null})");
   auto round = DecodeJson(*EncodeJson(v, t), t);
   ASSERT_TRUE(round.has_value());
   EXPECT_EQ(*round, v);
 
-  auto unknown = EncodeJson(ListVal(Type::String(), {UnknownVal(Type::String())}), Type::List(Type::String()));
+  auto unknown =
+      EncodeJson(ListVal(Type::String(), {UnknownVal(Type::String())}), Type::List(Type::String()));
   ASSERT_FALSE(unknown.has_value());
   EXPECT_EQ(unknown.error().message(), "[0]: an unknown value cannot be written as JSON");
 }

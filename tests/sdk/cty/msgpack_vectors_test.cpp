@@ -39,12 +39,13 @@ Type ResourceType() {
                        {"size", Type::Number()}});
 }
 Value Resource(Value id, Value weight) {
-  return ObjectVal(ResourceType(),
-                   {{"id", id},
-                    {"labels", NullVal(Type::Map(Type::String()))},
-                    {"name", StringVal("web")},
-                    {"rule", ListVal(RuleType(), {ObjectVal(RuleType(), {{"path", StringVal("/")}, {"weight", weight}})})},
-                    {"size", NullVal(Type::Number())}});
+  return ObjectVal(
+      ResourceType(),
+      {{"id", id},
+       {"labels", NullVal(Type::Map(Type::String()))},
+       {"name", StringVal("web")},
+       {"rule", ListVal(RuleType(), {ObjectVal(RuleType(), {{"path", StringVal("/")}, {"weight", weight}})})},
+       {"size", NullVal(Type::Number())}});
 }
 
 std::vector<Vector> HostVectors() {
@@ -94,7 +95,8 @@ std::vector<Vector> HostVectors() {
       {"unknown string prefix a", S, "d6 0c 81 02 a1 61", UnknownVal(S, prefix_a)},
       {"unknown string not null prefix ab", S, "c7 07 0c 82 01 c2 02 a2 61 62", UnknownVal(S, not_null_ab)},
       {"unknown number >= 0", N, "c7 07 0c 82 01 c2 03 92 00 c3", UnknownVal(N, non_negative)},
-      {"unknown list length >= 1", Type::List(S), "c7 05 0c 82 01 c2 05 01", UnknownVal(Type::List(S), non_empty)},
+      {"unknown list length >= 1", Type::List(S), "c7 05 0c 82 01 c2 05 01",
+       UnknownVal(Type::List(S), non_empty)},
       {"list", Type::List(S), "92 a1 61 a1 62", ListVal(S, {StringVal("a"), StringVal("b")})},
       {"empty list", Type::List(S), "90", ListVal(S, {})},
       {"empty map", Type::Map(S), "80", MapVal(S, {})},
@@ -106,7 +108,8 @@ std::vector<Vector> HostVectors() {
        ObjectVal(object, {{"name", StringVal("web")}, {"port", IntVal(8080)}})},
       {"object with unknown", object, "82 a4 6e 61 6d 65 d4 00 00 a4 70 6f 72 74 c0",
        ObjectVal(object, {{"name", UnknownVal(S)}, {"port", NullVal(N)}})},
-      {"tuple", Type::Tuple({S, N, B}), "93 a1 61 01 c3", TupleVal({StringVal("a"), IntVal(1), BoolVal(true)})},
+      {"tuple", Type::Tuple({S, N, B}), "93 a1 61 01 c3",
+       TupleVal({StringVal("a"), IntVal(1), BoolVal(true)})},
       {"dynamic string", D, "92 c4 08 22 73 74 72 69 6e 67 22 a2 68 69", StringVal("hi")},
       {"dynamic list", D, "92 c4 11" + StringHex("[\"list\",\"number\"]") + "92 01 02",
        ListVal(N, {IntVal(1), IntVal(2)})},
@@ -115,15 +118,18 @@ std::vector<Vector> HostVectors() {
       {"dynamic null", D, "c0", NullVal(D)},
       {"dynamic unknown", D, "d4 00 00", UnknownVal(D)},
       {"resource config", ResourceType(),
-       "85 a2 69 64 c0 a6 6c 61 62 65 6c 73 c0 a4 6e 61 6d 65 a3 77 65 62 a4 72 75 6c 65 91 82 a4 70 61 74 68 a1 2f "
+       "85 a2 69 64 c0 a6 6c 61 62 65 6c 73 c0 a4 6e 61 6d 65 a3 77 65 62 a4 72 75 6c 65 91 82 a4 70 61 74 "
+       "68 a1 2f "
        "a6 77 65 69 67 68 74 c0 a4 73 69 7a 65 c0",
        Resource(NullVal(S), NullVal(N))},
       {"resource planned on create", ResourceType(),
-       "85 a2 69 64 d4 00 00 a6 6c 61 62 65 6c 73 c0 a4 6e 61 6d 65 a3 77 65 62 a4 72 75 6c 65 91 82 a4 70 61 74 68 "
+       "85 a2 69 64 d4 00 00 a6 6c 61 62 65 6c 73 c0 a4 6e 61 6d 65 a3 77 65 62 a4 72 75 6c 65 91 82 a4 70 "
+       "61 74 68 "
        "a1 2f a6 77 65 69 67 68 74 d4 00 00 a4 73 69 7a 65 c0",
        Resource(UnknownVal(S), UnknownVal(N))},
       {"resource after apply", ResourceType(),
-       "85 a2 69 64 a3 72 2d 31 a6 6c 61 62 65 6c 73 c0 a4 6e 61 6d 65 a3 77 65 62 a4 72 75 6c 65 91 82 a4 70 61 74 "
+       "85 a2 69 64 a3 72 2d 31 a6 6c 61 62 65 6c 73 c0 a4 6e 61 6d 65 a3 77 65 62 a4 72 75 6c 65 91 82 a4 "
+       "70 61 74 "
        "68 a1 2f a6 77 65 69 67 68 74 0a a4 73 69 7a 65 c0",
        Resource(StringVal("r-1"), IntVal(10))},
       {"resource prior on create", ResourceType(), "c0", NullVal(ResourceType())},
@@ -168,11 +174,11 @@ TEST(MsgpackVectors, AcceptsEveryWidth) {
       {"cf 80 00 00 00 00 00 00 00", N, NumV("9223372036854775808")},
       {"dc 00 02 a1 61 a1 62", Type::List(S), ListVal(S, {StringVal("a"), StringVal("b")})},
       {"de 00 01 a1 6b a1 76", Type::Map(S), MapVal(S, {{"k", StringVal("v")}})},
-      {"d4 05 00", S, UnknownVal(S)},                      // the type code of a one-byte payload is ignored
-      {"c7 00 07", S, UnknownVal(S)},                      // empty payload
+      {"d4 05 00", S, UnknownVal(S)},  // the type code of a one-byte payload is ignored
+      {"c7 00 07", S, UnknownVal(S)},  // empty payload
       {"c7 05 0c 82 01 c2 63 c3", S, UnknownVal(S, NotNull())},  // unknown refinement keys are skipped
       {"92 a8 22 73 74 72 69 6e 67 22 a2 68 69", Type::Dynamic(), StringVal("hi")},  // type JSON as str
-      {"c7 06 0c 81 02 a3 61 62 63", N, UnknownVal(N)},    // a string prefix does not apply to a number
+      {"c7 06 0c 81 02 a3 61 62 63", N, UnknownVal(N)},  // a string prefix does not apply to a number
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hex);
@@ -197,23 +203,31 @@ TEST(MsgpackDecode, RefusesBadInputWithOneErrorNamingThePlace) {
       {"truncated", "92 a1", Type::List(S), "malformed msgpack: insufficient bytes"},
       {"trailing bytes", "c3 c3", Type::Bool(), "1 unexpected bytes after the value"},
       {"wrong kind", "c3", S, "a string is required, got bool"},
-      {"wrong kind inside", "82 a4 6e 61 6d 65 c3 a4 70 6f 72 74 00", object, "name: a string is required, got bool"},
+      {"wrong kind inside", "82 a4 6e 61 6d 65 c3 a4 70 6f 72 74 00", object,
+       "name: a string is required, got bool"},
       {"missing attribute", "81 a4 6e 61 6d 65 a3 77 65 62", object,
        "port: attribute is missing: an object with 2 attributes is required, got 1"},
-      {"extra attribute", "83 a4 6e 61 6d 65 a0 a4 70 6f 72 74 00 a1 78 00", object, "unsupported attribute \"x\""},
-      {"duplicate attribute", "82 a4 6e 61 6d 65 a0 a4 6e 61 6d 65 a0", object, "name: attribute given twice"},
-      {"nested path", "85 a2 69 64 c0 a6 6c 61 62 65 6c 73 c0 a4 6e 61 6d 65 a3 77 65 62 a4 72 75 6c 65 91 82 a4 70 "
-                      "61 74 68 c3 a6 77 65 69 67 68 74 c0 a4 73 69 7a 65 c0",
+      {"extra attribute", "83 a4 6e 61 6d 65 a0 a4 70 6f 72 74 00 a1 78 00", object,
+       "unsupported attribute \"x\""},
+      {"duplicate attribute", "82 a4 6e 61 6d 65 a0 a4 6e 61 6d 65 a0", object,
+       "name: attribute given twice"},
+      {"nested path",
+       "85 a2 69 64 c0 a6 6c 61 62 65 6c 73 c0 a4 6e 61 6d 65 a3 77 65 62 a4 72 75 6c 65 91 82 a4 70 "
+       "61 74 68 c3 a6 77 65 69 67 68 74 c0 a4 73 69 7a 65 c0",
        ResourceType(), "rule[0].path: a string is required, got bool"},
       {"map key path", "81 a3 65 6e 76 01", Type::Map(S), "[\"env\"]: a string is required, got integer"},
       {"bad decimal", "a3 61 62 63", N, "a number is required: \"abc\" is not a valid number"},
       {"nan", "cb 7f f8 00 00 00 00 00 00", N, "NaN is not a number"},
-      {"tuple length", "92 a1 61 01", Type::Tuple({S, N, Type::Bool()}), "a tuple of 3 elements is required, got 2"},
+      {"tuple length", "92 a1 61 01", Type::Tuple({S, N, Type::Bool()}),
+       "a tuple of 3 elements is required, got 2"},
       {"other extension", "d5 05 01 02", S, "unsupported msgpack extension type 5"},
       {"plain unknown with long payload", "d5 00 00 00", S, "unsupported msgpack extension type 0"},
-      {"refinements not a map", "d5 0c 01 02", S, "invalid unknown value refinements: 1 unexpected bytes after the value"},
-      {"dynamic not wrapped", "a2 68 69", Type::Dynamic(), "a dynamic value ([type, value]) is required, got string"},
-      {"dynamic bad type", "92 c4 03 22 78 22 c0", Type::Dynamic(), "invalid type: invalid primitive type name \"x\""},
+      {"refinements not a map", "d5 0c 01 02", S,
+       "invalid unknown value refinements: 1 unexpected bytes after the value"},
+      {"dynamic not wrapped", "a2 68 69", Type::Dynamic(),
+       "a dynamic value ([type, value]) is required, got string"},
+      {"dynamic bad type", "92 c4 03 22 78 22 c0", Type::Dynamic(),
+       "invalid type: invalid primitive type name \"x\""},
       {"huge array header", "dd ff ff ff ff", Type::List(S), ""},
       {"deep nesting", testing_hex::Hex(deep), Type::List(Type::Dynamic()), ""},
   };

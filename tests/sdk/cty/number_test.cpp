@@ -19,10 +19,18 @@ TEST(Number, ParsesToPlainCanonicalText) {
   struct Case {
     std::string in, out;
   };
-  Case cases[] = {{"0", "0"},          {"-0", "0"},         {"007", "7"},           {"1.50", "1.5"},
-                  {"-12.000", "-12"},  {".5", "0.5"},       {"5.", "5"},            {"1e3", "1000"},
-                  {"1.5E-3", "0.0015"}, {"+2", "2"},        {"123456789012345678901234567890.000000000000000000001",
-                                                               "123456789012345678901234567890.000000000000000000001"}};
+  Case cases[] = {{"0", "0"},
+                  {"-0", "0"},
+                  {"007", "7"},
+                  {"1.50", "1.5"},
+                  {"-12.000", "-12"},
+                  {".5", "0.5"},
+                  {"5.", "5"},
+                  {"1e3", "1000"},
+                  {"1.5E-3", "0.0015"},
+                  {"+2", "2"},
+                  {"123456789012345678901234567890.000000000000000000001",
+                   "123456789012345678901234567890.000000000000000000001"}};
   for (const auto& c : cases) EXPECT_EQ(N(c.in).ToString(), c.out) << c.in;
   for (std::string_view bad : {"", "-", ".", "1e", "1x", " 1", "0x10", "inf", "NaN", "1e99999"}) {
     EXPECT_FALSE(Number::Parse(bad).has_value()) << bad;
@@ -60,8 +68,8 @@ TEST(Number, Int64RangeIsExact) {
 }
 
 TEST(Number, OrdersByValue) {
-  std::vector<std::string> ascending = {"-1e30", "-2", "-1.5", "-0.001", "0", "0.0001", "0.1", "0.15", "1", "2",
-                                        "10", "1e30"};
+  std::vector<std::string> ascending = {"-1e30", "-2",   "-1.5", "-0.001", "0",  "0.0001",
+                                        "0.1",   "0.15", "1",    "2",      "10", "1e30"};
   for (size_t i = 0; i + 1 < ascending.size(); ++i) {
     EXPECT_LT(N(ascending[i]), N(ascending[i + 1])) << ascending[i] << " < " << ascending[i + 1];
     EXPECT_GT(N(ascending[i + 1]), N(ascending[i]));

@@ -17,13 +17,20 @@ class Generator {
   Type RandomType(int depth) {
     int pick = Below(depth >= 3 ? 4 : 9);
     switch (pick) {
-      case 0: return Type::String();
-      case 1: return Type::Number();
-      case 2: return Type::Bool();
-      case 3: return Type::Dynamic();
-      case 4: return Type::List(RandomType(depth + 1));
-      case 5: return Type::Set(RandomPrimitive());
-      case 6: return Type::Map(RandomType(depth + 1));
+      case 0:
+        return Type::String();
+      case 1:
+        return Type::Number();
+      case 2:
+        return Type::Bool();
+      case 3:
+        return Type::Dynamic();
+      case 4:
+        return Type::List(RandomType(depth + 1));
+      case 5:
+        return Type::Set(RandomPrimitive());
+      case 6:
+        return Type::Map(RandomType(depth + 1));
       case 7: {
         AttributeTypes attrs;
         int n = Below(5);
@@ -44,10 +51,14 @@ class Generator {
     if (special == 0) return NullVal(t);
     if (special == 1 && allow_unknown) return UnknownVal(t);
     switch (t.kind()) {
-      case Kind::String: return StringVal(Strings()[Below(Strings().size())]);
-      case Kind::Number: return NumberVal(RandomNumber());
-      case Kind::Bool: return BoolVal(Below(2) == 1);
-      case Kind::Dynamic: return RandomValue(RandomPrimitive(), allow_unknown);
+      case Kind::String:
+        return StringVal(Strings()[Below(Strings().size())]);
+      case Kind::Number:
+        return NumberVal(RandomNumber());
+      case Kind::Bool:
+        return BoolVal(Below(2) == 1);
+      case Kind::Dynamic:
+        return RandomValue(RandomPrimitive(), allow_unknown);
       case Kind::List:
       case Kind::Set: {
         std::vector<Value> elems;
@@ -59,7 +70,8 @@ class Generator {
       case Kind::Map: {
         ValueMap entries;
         int n = Below(4);
-        for (int i = 0; i < n; ++i) entries.emplace("k" + std::to_string(i), RandomValue(t.ElementType(), allow_unknown));
+        for (int i = 0; i < n; ++i)
+          entries.emplace("k" + std::to_string(i), RandomValue(t.ElementType(), allow_unknown));
         return MapVal(t.ElementType(), std::move(entries));
       }
       case Kind::Object: {
@@ -82,23 +94,35 @@ class Generator {
   int Below(size_t n) { return static_cast<int>(std::uniform_int_distribution<size_t>(0, n - 1)(rng_)); }
   Type RandomPrimitive() {
     switch (Below(3)) {
-      case 0: return Type::String();
-      case 1: return Type::Number();
-      default: return Type::Bool();
+      case 0:
+        return Type::String();
+      case 1:
+        return Type::Number();
+      default:
+        return Type::Bool();
     }
   }
   static const std::vector<std::string>& Strings() {
-    static const std::vector<std::string> s = {"", "a", "hello world", std::string(40, 'x'), "ünïcødé", "\"quoted\"\n"};
+    static const std::vector<std::string> s = {"",        "a",           "hello world", std::string(40, 'x'),
+                                               "ünïcødé", "\"quoted\"\n"};
     return s;
   }
   Number RandomNumber() {
-    static const char* decimals[] = {"0.1", "0.01000000000000000000000000000000000000000000000000000000000000000001",
-                                     "-7", "1.5", "18446744073709551616", "-9223372036854775808", "1e40",
+    static const char* decimals[] = {"0.1",
+                                     "0.01000000000000000000000000000000000000000000000000000000000000000001",
+                                     "-7",
+                                     "1.5",
+                                     "18446744073709551616",
+                                     "-9223372036854775808",
+                                     "1e40",
                                      "0.333333333333333333333333333333333333"};
     switch (Below(3)) {
-      case 0: return *Number::Parse(decimals[Below(std::size(decimals))]);
-      case 1: return Number::FromInt(std::uniform_int_distribution<int64_t>()(rng_));
-      default: return *Number::FromDouble(std::uniform_real_distribution<double>(-1e6, 1e6)(rng_));
+      case 0:
+        return *Number::Parse(decimals[Below(std::size(decimals))]);
+      case 1:
+        return Number::FromInt(std::uniform_int_distribution<int64_t>()(rng_));
+      default:
+        return *Number::FromDouble(std::uniform_real_distribution<double>(-1e6, 1e6)(rng_));
     }
   }
 };
@@ -131,8 +155,8 @@ TEST(SetValues, CollapseEqualElementsAndCompareWithoutOrder) {
   Value a = SetVal(Type::String(), {StringVal("x"), StringVal("y"), StringVal("x")});
   EXPECT_EQ(a.Length(), 2u);
   EXPECT_EQ(a, SetVal(Type::String(), {StringVal("y"), StringVal("x")}));
-  Value numbers = SetVal(Type::Number(), {NumberVal(*Number::Parse("1.0")), IntVal(1), UnknownVal(Type::Number()),
-                                          UnknownVal(Type::Number())});
+  Value numbers = SetVal(Type::Number(), {NumberVal(*Number::Parse("1.0")), IntVal(1),
+                                          UnknownVal(Type::Number()), UnknownVal(Type::Number())});
   EXPECT_EQ(numbers.Length(), 3u);  // unknowns never collapse: they may turn out different
 
   std::vector<Value> many;

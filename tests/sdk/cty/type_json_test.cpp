@@ -32,13 +32,14 @@ TEST(TypeJson, WritesCompactSortedAndParsesBack) {
 }
 
 TEST(TypeJson, AcceptsAnySpellingAndRefusesInvalidDocuments) {
-  auto spaced = sdk::cty::TypeFromJson(" [ \"object\" , { \"b\" : \"bool\", \"a\":[\"list\",\"string\"] }, [\"a\"] ] ");
+  auto spaced =
+      sdk::cty::TypeFromJson(" [ \"object\" , { \"b\" : \"bool\", \"a\":[\"list\",\"string\"] }, [\"a\"] ] ");
   ASSERT_TRUE(spaced.has_value());
   EXPECT_EQ(TypeToJson(*spaced), R"(["object",{"a":["list","string"],"b":"bool"}])");
 
-  for (std::string_view bad : {"", "string", R"("str")", R"(["list"])", R"(["list","string","x"])", R"(["object",[]])",
-                               R"(["tuple",{}])", R"(["thing","string"])", "42", R"({"list":"string"})",
-                               R"(["list","string")"}) {
+  for (std::string_view bad :
+       {"", "string", R"("str")", R"(["list"])", R"(["list","string","x"])", R"(["object",[]])",
+        R"(["tuple",{}])", R"(["thing","string"])", "42", R"({"list":"string"})", R"(["list","string")"}) {
     auto t = sdk::cty::TypeFromJson(bad);
     EXPECT_FALSE(t.has_value()) << bad;
     if (!t) {

@@ -23,7 +23,8 @@ TEST(CoreSchema, MapsTheModelTheWayTheHostExpects) {
   SchemaMap schema = {
       {"id", Schema::String().Computed()},
       {"required_list", Schema::List(Resource{.schema = {{"a", Schema::String().Optional()}}}).Required()},
-      {"optional_list", Schema::List(Resource{.schema = {{"a", Schema::String().Optional()}}}).Optional().MinItems(2)},
+      {"optional_list",
+       Schema::List(Resource{.schema = {{"a", Schema::String().Optional()}}}).Optional().MinItems(2)},
       {"computed_set", Schema::Set(Resource{.schema = {{"a", Schema::Int().Optional()}}}).Computed()},
       {"map_of_resource", Schema::Map(Schema::String()).Optional()},
       {"plain_list", Schema::List(Schema::Int()).Optional()},
@@ -42,8 +43,8 @@ TEST(CoreSchema, MapsTheModelTheWayTheHostExpects) {
             "  attribute a \"string\" optional\n"
             "block required_list list min=1 max=0\n"
             "  attribute a \"string\" optional\n");
-  EXPECT_EQ(sdk::cty::TypeToJson(ImpliedType(ToCoreBlock({{"b", Schema::List(Resource{}).Optional()}},
-                                                          BlockKind::Resource))),
+  EXPECT_EQ(sdk::cty::TypeToJson(
+                ImpliedType(ToCoreBlock({{"b", Schema::List(Resource{}).Optional()}}, BlockKind::Resource))),
             R"(["object",{"b":["list",["object",{}]],"id":"string"}])");
 }
 

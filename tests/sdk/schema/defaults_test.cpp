@@ -45,8 +45,8 @@ TEST(Defaults, SettingsComeFromTheEnvironmentThenStaticDefaults) {
   Case cases[] = {
       {nullptr, nullptr, "{}", NullVal(Type::String()), StringVal("eu-1"), IntVal(3)},
       {"t-env", "us-2", "{}", StringVal("t-env"), StringVal("us-2"), IntVal(3)},
-      {"t-env", "us-2", R"({"token":"t-cfg","region":"ap-3","retries":0})", StringVal("t-cfg"), StringVal("ap-3"),
-       IntVal(0)},
+      {"t-env", "us-2", R"({"token":"t-cfg","region":"ap-3","retries":0})", StringVal("t-cfg"),
+       StringVal("ap-3"), IntVal(0)},
       {"", nullptr, "{}", StringVal(""), StringVal("eu-1"), IntVal(3)},
   };
   for (const auto& c : cases) {

@@ -41,7 +41,7 @@ TEST(ResourceData, ReadsFlatKeysWithZeroValuesForUnset) {
       {"choice.0.selector.0.key", StringVal("k")},
       {"choice.0.name", StringVal("")},
       {"peer.0.address", StringVal("p")},
-      {"rule.5.path", Value()},
+      {"rule.5.path", StringVal("")},
       {"nothing", Value()},
       {"name.0", Value()},
   };

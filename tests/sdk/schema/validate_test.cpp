@@ -63,37 +63,62 @@ TEST(Validate, RefusesEachKindOfViolationNamingTheAttribute) {
   };
   const Path root;
   Case cases[] = {
-      {"required missing", R"({"name":null})", {{"\"name\": required field is not set", root.Attribute("name")}}},
-      {"required block empty", R"({"rule":[]})", {{"\"rule\": required field is not set", root.Attribute("rule")}}},
-      {"required inside a block", R"({"rule":[{"path":"/"},{"weight":1}]})",
+      {"required missing",
+       R"({"name":null})",
+       {{"\"name\": required field is not set", root.Attribute("name")}}},
+      {"required block empty",
+       R"({"rule":[]})",
+       {{"\"rule\": required field is not set", root.Attribute("rule")}}},
+      {"required inside a block",
+       R"({"rule":[{"path":"/"},{"weight":1}]})",
        {{"\"rule.1.path\": required field is not set", root.Attribute("rule").Index(1).Attribute("path")}}},
-      {"required inside a set block", R"({"peer":[{"hostnames":["h"]}]})",
+      {"required inside a set block",
+       R"({"peer":[{"hostnames":["h"]}]})",
        {{"\"peer.0.address\": required field is not set", root.Attribute("peer")}}},
-      {"computed only", R"({"endpoint":"x"})", {{"\"endpoint\": this field cannot be set", root.Attribute("endpoint")}}},
-      {"too many blocks", R"({"rule":[{"path":"a"},{"path":"b"},{"path":"c"}]})",
+      {"computed only",
+       R"({"endpoint":"x"})",
+       {{"\"endpoint\": this field cannot be set", root.Attribute("endpoint")}}},
+      {"too many blocks",
+       R"({"rule":[{"path":"a"},{"path":"b"},{"path":"c"}]})",
        {{"\"rule\": attribute supports 2 item maximum, but config has 3 declared", root.Attribute("rule")}}},
-      {"too many list items", R"({"ports":[1,2,3,4]})",
-       {{"\"ports\": attribute supports 3 item maximum, but config has 4 declared", root.Attribute("ports")}}},
-      {"too few list items", R"({"aliases":[]})",
-       {{"\"aliases\": attribute supports 1 item minimum, but config has only 0 declared", root.Attribute("aliases")}}},
-      {"not a whole number", R"({"size":1.5})", {{"\"size\": a whole number is required, got 1.5", root.Attribute("size")}}},
-      {"out of range for an int", R"({"size":1e30})",
-       {{"\"size\": 1000000000000000000000000000000 is out of range for an integer", root.Attribute("size")}}},
-      {"integer element", R"({"ports":[80,8.5]})",
+      {"too many list items",
+       R"({"ports":[1,2,3,4]})",
+       {{"\"ports\": attribute supports 3 item maximum, but config has 4 declared",
+         root.Attribute("ports")}}},
+      {"too few list items",
+       R"({"aliases":[]})",
+       {{"\"aliases\": attribute supports 1 item minimum, but config has only 0 declared",
+         root.Attribute("aliases")}}},
+      {"not a whole number",
+       R"({"size":1.5})",
+       {{"\"size\": a whole number is required, got 1.5", root.Attribute("size")}}},
+      {"out of range for an int",
+       R"({"size":1e30})",
+       {{"\"size\": the number is out of range for an integer, got 1000000000000000000000000000000",
+         root.Attribute("size")}}},
+      {"integer element",
+       R"({"ports":[80,8.5]})",
        {{"\"ports.1\": a whole number is required, got 8.5", root.Attribute("ports").Index(1)}}},
-      {"element validator", R"({"ports":[80,70000]})",
+      {"element validator",
+       R"({"ports":[80,70000]})",
        {{"port 70000 is outside 1-65535", root.Attribute("ports").Index(1)}}},
-      {"string element validator", R"({"aliases":["a",""]})",
+      {"string element validator",
+       R"({"aliases":["a",""]})",
        {{"an empty text is not allowed", root.Attribute("aliases").Index(1)}}},
-      {"null element", R"({"aliases":[null]})",
+      {"null element",
+       R"({"aliases":[null]})",
        {{"\"aliases.0\": null value found in list", root.Attribute("aliases").Index(0)}}},
-      {"attribute validator with its path", R"({"visibility":"private"})",
+      {"attribute validator with its path",
+       R"({"visibility":"private"})",
        {{"\"visibility\" must be either PRIVATE or PUBLIC got \"private\"", root.Attribute("visibility")}}},
-      {"top-level conflict", R"({"container":[{"image":"a"}],"machine":[{"image":"b"}]})",
+      {"top-level conflict",
+       R"({"container":[{"image":"a"}],"machine":[{"image":"b"}]})",
        {{"\"container\": conflicts with machine", root.Attribute("container")},
         {"\"machine\": conflicts with container", root.Attribute("machine")}}},
-      {"nested conflict by flat key", R"({"choice":[{"name":"n","selector":[{"key":"k"}]}]})",
-       {{"\"choice.0.name\": conflicts with choice.0.selector", root.Attribute("choice").Index(0).Attribute("name")},
+      {"nested conflict by flat key",
+       R"({"choice":[{"name":"n","selector":[{"key":"k"}]}]})",
+       {{"\"choice.0.name\": conflicts with choice.0.selector",
+         root.Attribute("choice").Index(0).Attribute("name")},
         {"\"choice.0.selector\": conflicts with choice.0.name",
          root.Attribute("choice").Index(0).Attribute("selector")}}},
   };
@@ -101,6 +126,14 @@ TEST(Validate, RefusesEachKindOfViolationNamingTheAttribute) {
     SCOPED_TRACE(c.name);
     ExpectDiagnostics(Config(c.json), c.want);
   }
+}
+
+TEST(Validate, SensitiveNumbersAreNotRepeated) {
+  SchemaMap schema = {{"pin", Schema::Int().Optional().Sensitive()}};
+  sdk::cty::Type t = ImpliedType(ToCoreBlock(schema, BlockKind::Provider));
+  Diagnostics d = ValidateConfig(schema, *sdk::cty::DecodeJson(R"({"pin":12.5})", t));
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].summary, "\"pin\": a whole number is required");
 }
 
 TEST(Validate, SkipsUnknownValues) {

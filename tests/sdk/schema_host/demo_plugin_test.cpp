@@ -52,7 +52,8 @@ class DemoPlugin : public ::testing::Test {
   static tfplugin5::Configure::Response Configure(std::string_view json) {
     tfplugin5::Configure::Request req;
     req.set_terraform_version("1.9.5");
-    *req.mutable_config() = *testhost::Encode(schema_->provider, *testhost::ConfigFromJson(schema_->provider, json));
+    *req.mutable_config() =
+        *testhost::Encode(schema_->provider, *testhost::ConfigFromJson(schema_->provider, json));
     auto resp = Call(plugin_->provider(), &Stub::Configure, req);
     EXPECT_TRUE(resp.has_value());
     return resp.value_or(tfplugin5::Configure::Response());
@@ -79,7 +80,8 @@ TEST_F(DemoPlugin, AnnouncedSchemaMatchesTheGoldenDescription) {
 
 TEST_F(DemoPlugin, PreparedConfigTakesDefaultsFromTheEnvironmentAndTheSchema) {
   tfplugin5::PrepareProviderConfig::Request req;
-  *req.mutable_config() = *testhost::Encode(schema_->provider, *testhost::ConfigFromJson(schema_->provider, "{}"));
+  *req.mutable_config() =
+      *testhost::Encode(schema_->provider, *testhost::ConfigFromJson(schema_->provider, "{}"));
   auto resp = Call(plugin_->provider(), &Stub::PrepareProviderConfig, req);
   ASSERT_TRUE(resp.has_value());
   EXPECT_EQ(resp->diagnostics_size(), 0);

@@ -105,6 +105,19 @@ TEST(ProviderServer, ConfigureHandsSettingsAndVersionToTheHookAndKeepsOnlySucces
   EXPECT_EQ(failed.diagnostics(0).severity(), tfplugin5::Diagnostic::ERROR);
   EXPECT_EQ(failed.diagnostics(0).summary(), "cannot reach the platform");
   EXPECT_EQ(server.CurrentMeta(), nullptr);
+
+  // A configuration that cannot be read fails the same way.
+  configure("{}", "1.9.5");
+  ASSERT_NE(server.CurrentMeta(), nullptr);
+  tfplugin5::Configure::Request bad;
+  bad.mutable_config()->set_msgpack(std::string("\x81\xa5token\xc3", 8));
+  tfplugin5::Configure::Response resp;
+  ASSERT_TRUE(server.Configure(nullptr, &bad, &resp).ok());
+  ASSERT_EQ(resp.diagnostics_size(), 1);
+  EXPECT_EQ(resp.diagnostics(0).summary(),
+            "invalid provider configuration: token: a string is required, got bool");
+  EXPECT_EQ(Steps(resp.diagnostics(0).attribute()), ".token");
+  EXPECT_EQ(server.CurrentMeta(), nullptr);
 }
 
 TEST(ProviderServer, BadInputIsOneErrorDiagnosticNamingTheAttribute) {
@@ -122,16 +135,19 @@ TEST(ProviderServer, BadInputIsOneErrorDiagnosticNamingTheAttribute) {
   };
   using testing_hex::Bytes;
   Case cases[] = {
-      {"malformed msgpack", "demo_note", Msgpack(Bytes("82 a2 69")), "invalid configuration: malformed msgpack: insufficient bytes", ""},
+      {"malformed msgpack", "demo_note", Msgpack(Bytes("82 a2 69")),
+       "invalid configuration: malformed msgpack: insufficient bytes", ""},
       {"wrong type", "demo_note", Msgpack(Bytes("82 a2 69 64 c0 a4 74 65 78 74 c3")),
        "invalid configuration: text: a string is required, got bool", ".text"},
       {"missing attribute", "demo_note", Msgpack(Bytes("81 a2 69 64 c0")),
-       "invalid configuration: text: attribute is missing: an object with 2 attributes is required, got 1", ".text"},
+       "invalid configuration: text: attribute is missing: an object with 2 attributes is required, got 1",
+       ".text"},
       {"extra attribute", "demo_note", Msgpack(Bytes("83 a2 69 64 c0 a4 74 65 78 74 c0 a1 78 c0")),
        "invalid configuration: unsupported attribute \"x\"", ""},
       {"out of range for an int", "demo_widget", Encode(ObjectVal(widget, huge), widget),
-       "\"size\": 1000000000000000000000000000000 is out of range for an integer", ".size"},
-      {"unknown resource type", "demo_nothing", Msgpack(Bytes("c0")), "unknown resource type \"demo_nothing\"", ""},
+       "\"size\": the number is out of range for an integer, got 1000000000000000000000000000000", ".size"},
+      {"unknown resource type", "demo_nothing", Msgpack(Bytes("c0")),
+       "unknown resource type \"demo_nothing\"", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,9 +168,9 @@ TEST(ProviderServer, ValidationPathsReachTheWire) {
   const Type& widget = server.FindResourceType("demo_widget")->type;
   tfplugin5::ValidateResourceTypeConfig::Request req;
   req.set_type_name("demo_widget");
-  *req.mutable_config() =
-      Encode(FromJson(R"({"name":"w","slug":"s","rule":[{"path":"/"}],"labels":{"a":"b"},"ports":[1,0]})", widget),
-             widget);
+  *req.mutable_config() = Encode(
+      FromJson(R"({"name":"w","slug":"s","rule":[{"path":"/"}],"labels":{"a":"b"},"ports":[1,0]})", widget),
+      widget);
   tfplugin5::ValidateResourceTypeConfig::Response resp;
   ASSERT_TRUE(server.ValidateResourceTypeConfig(nullptr, &req, &resp).ok());
   ASSERT_EQ(resp.diagnostics_size(), 1);
@@ -162,14 +178,15 @@ TEST(ProviderServer, ValidationPathsReachTheWire) {
   EXPECT_EQ(Steps(resp.diagnostics(0).attribute()), ".ports[1]");
 }
 
-TEST(ProviderServer, DataSourcesAndLifecycleRpcsAnswerClearErrors) {
+TEST(ProviderServer, DataSourcesAndUnknownResourceTypesAnswerClearErrors) {
   TestServer server(demo::NewProvider());
   tfplugin5::ValidateDataSourceConfig::Request vreq;
   vreq.set_type_name("demo_thing");
   tfplugin5::ValidateDataSourceConfig::Response vresp;
   ASSERT_TRUE(server.ValidateDataSourceConfig(nullptr, &vreq, &vresp).ok());
   ASSERT_EQ(vresp.diagnostics_size(), 1);
-  EXPECT_EQ(vresp.diagnostics(0).summary(), "unknown data source type \"demo_thing\": this provider has no data sources");
+  EXPECT_EQ(vresp.diagnostics(0).summary(),
+            "unknown data source type \"demo_thing\": this provider has no data sources");
 
   tfplugin5::ReadDataSource::Request rreq;
   rreq.set_type_name("demo_thing");
@@ -179,11 +196,11 @@ TEST(ProviderServer, DataSourcesAndLifecycleRpcsAnswerClearErrors) {
   EXPECT_EQ(rresp.diagnostics(0).severity(), tfplugin5::Diagnostic::ERROR);
 
   tfplugin5::PlanResourceChange::Request preq;
-  preq.set_type_name("demo_widget");
+  preq.set_type_name("demo_thing");
   tfplugin5::PlanResourceChange::Response presp;
   ASSERT_TRUE(server.PlanResourceChange(nullptr, &preq, &presp).ok());
   ASSERT_EQ(presp.diagnostics_size(), 1);
-  EXPECT_EQ(presp.diagnostics(0).summary(), "PlanResourceChange of resource type \"demo_widget\" is not implemented yet");
+  EXPECT_EQ(presp.diagnostics(0).summary(), "unknown resource type \"demo_thing\"");
 }
 
 TEST(ProviderServer, StopCancelsTheContextOfEveryCallInFlight) {

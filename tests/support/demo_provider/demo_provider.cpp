@@ -63,41 +63,42 @@ Resource PeerBlock() {
 Resource StatusBlock() {
   return Resource{.schema = {
                       {"phase", Schema::String().Optional()},
-                      {"conditions", Schema::List(Resource{.schema = {{"type", Schema::String().Required()}}}).Optional()},
+                      {"conditions",
+                       Schema::List(Resource{.schema = {{"type", Schema::String().Required()}}}).Optional()},
                   }};
 }
 
 Resource Widget() {
-  return Resource{.schema = {
-                      {"name", Schema::String().Required()},
-                      {"slug", Schema::String().Required().ForceNew()},
-                      {"size", Schema::Int().Optional().Default(1)},
-                      {"ratio", Schema::Float().Optional()},
-                      {"enabled", Schema::Bool().Optional().Default(true)},
-                      {"labels", Schema::Map(Schema::String()).Optional()},
-                      {"annotations", Schema::Map(Schema::String()).Optional().Computed().DiffSuppress(
-                                          SuppressSystemAnnotations)},
-                      {"endpoint", Schema::String().Computed()},
-                      {"tags", Schema::Set(Schema::String()).Optional()},
-                      {"ports", Schema::List(Schema::Int().Validate(ValidatePort)).Optional().MaxItems(3)},
-                      {"aliases", Schema::List(Schema::String().Validate(ValidateNotEmpty)).Optional().MinItems(1)},
-                      {"visibility", Schema::String().Optional().Default("PRIVATE").Validate(ValidateVisibility)},
-                      {"secret", Schema::String().Optional().Sensitive()},
-                      {"rule", Schema::List(RuleBlock()).Required().MaxItems(2)},
-                      {"choice", Schema::List(ChoiceBlock()).Optional().MaxItems(1)},
-                      {"container", Schema::List(Resource{.schema = {{"image", Schema::String().Required()}}})
-                                        .Optional()
-                                        .ConflictsWith({"machine"})},
-                      {"machine", Schema::List(Resource{.schema = {{"image", Schema::String().Required()}}})
-                                      .Optional()
-                                      .MaxItems(1)
-                                      .ConflictsWith({"container"})},
-                      {"peer", Schema::Set(PeerBlock()).Optional()},
-                      {"status", Schema::List(StatusBlock()).Computed()},
-                      {"instances", Schema::List(Resource{.schema = {{"name", Schema::String().Required()}}})
-                                        .Optional()
-                                        .Computed()},
-                  }};
+  return Resource{
+      .schema = {
+          {"name", Schema::String().Required()},
+          {"slug", Schema::String().Required().ForceNew()},
+          {"size", Schema::Int().Optional().Default(1)},
+          {"ratio", Schema::Float().Optional()},
+          {"enabled", Schema::Bool().Optional().Default(true)},
+          {"labels", Schema::Map(Schema::String()).Optional()},
+          {"annotations",
+           Schema::Map(Schema::String()).Optional().Computed().DiffSuppress(SuppressSystemAnnotations)},
+          {"endpoint", Schema::String().Computed()},
+          {"tags", Schema::Set(Schema::String()).Optional()},
+          {"ports", Schema::List(Schema::Int().Validate(ValidatePort)).Optional().MaxItems(3)},
+          {"aliases", Schema::List(Schema::String().Validate(ValidateNotEmpty)).Optional().MinItems(1)},
+          {"visibility", Schema::String().Optional().Default("PRIVATE").Validate(ValidateVisibility)},
+          {"secret", Schema::String().Optional().Sensitive()},
+          {"rule", Schema::List(RuleBlock()).Required().MaxItems(2)},
+          {"choice", Schema::List(ChoiceBlock()).Optional().MaxItems(1)},
+          {"container", Schema::List(Resource{.schema = {{"image", Schema::String().Required()}}})
+                            .Optional()
+                            .ConflictsWith({"machine"})},
+          {"machine", Schema::List(Resource{.schema = {{"image", Schema::String().Required()}}})
+                          .Optional()
+                          .MaxItems(1)
+                          .ConflictsWith({"container"})},
+          {"peer", Schema::Set(PeerBlock()).Optional()},
+          {"status", Schema::List(StatusBlock()).Computed()},
+          {"instances",
+           Schema::List(Resource{.schema = {{"name", Schema::String().Required()}}}).Optional().Computed()},
+      }};
 }
 
 Resource Note() { return Resource{.schema = {{"text", Schema::String().Optional()}}}; }

@@ -15,9 +15,9 @@ struct Settings {
   std::string terraform_version;
 };
 
-// Settings: `token` (sensitive, from DEMO_TOKEN), `region` (from DEMO_REGION, else "eu-1"), `retries` (default 3),
-// `fail` (when set, configuration fails with it as the message). Resources: `demo_widget` (every feature) and
-// `demo_note` (one attribute).
+// Settings: `token` (sensitive, from DEMO_TOKEN), `region` (from DEMO_REGION, else "eu-1"), `retries`
+// (default 3), `fail` (when set, configuration fails with it as the message). Resources: `demo_widget` (every
+// feature) and `demo_note` (one attribute).
 sdk::schema::Provider NewProvider();
 
 }  // namespace demo

@@ -23,15 +23,27 @@ sdk::Result<CoreBlock> BlockFromProto(const tfplugin5::Schema::Block& block) {
   for (const auto& b : block.block_types()) {
     if (!b.has_block()) return sdk::Fail(fmt::format("block type \"{}\" has no block", b.type_name()));
     auto nested = BlockFromProto(b.block());
-    if (!nested) return sdk::Fail(sdk::Error::Wrap(fmt::format("block type \"{}\"", b.type_name()), nested.error()));
+    if (!nested)
+      return sdk::Fail(sdk::Error::Wrap(fmt::format("block type \"{}\"", b.type_name()), nested.error()));
     Nesting nesting = Nesting::List;
     switch (b.nesting()) {
-      case tfplugin5::Schema::NestedBlock::SINGLE: nesting = Nesting::Single; break;
-      case tfplugin5::Schema::NestedBlock::GROUP: nesting = Nesting::Group; break;
-      case tfplugin5::Schema::NestedBlock::LIST: nesting = Nesting::List; break;
-      case tfplugin5::Schema::NestedBlock::SET: nesting = Nesting::Set; break;
-      case tfplugin5::Schema::NestedBlock::MAP: nesting = Nesting::Map; break;
-      default: return sdk::Fail(fmt::format("block type \"{}\" has an invalid nesting mode", b.type_name()));
+      case tfplugin5::Schema::NestedBlock::SINGLE:
+        nesting = Nesting::Single;
+        break;
+      case tfplugin5::Schema::NestedBlock::GROUP:
+        nesting = Nesting::Group;
+        break;
+      case tfplugin5::Schema::NestedBlock::LIST:
+        nesting = Nesting::List;
+        break;
+      case tfplugin5::Schema::NestedBlock::SET:
+        nesting = Nesting::Set;
+        break;
+      case tfplugin5::Schema::NestedBlock::MAP:
+        nesting = Nesting::Map;
+        break;
+      default:
+        return sdk::Fail(fmt::format("block type \"{}\" has an invalid nesting mode", b.type_name()));
     }
     out.block_types.push_back({b.type_name(), *std::move(nested), nesting, b.min_items(), b.max_items()});
   }
@@ -39,7 +51,8 @@ sdk::Result<CoreBlock> BlockFromProto(const tfplugin5::Schema::Block& block) {
 }
 
 sdk::Result<AnnouncedSchema> AnnouncedSchema::Fetch(tfplugin5::Provider::Stub& provider) {
-  auto response = Call(provider, &tfplugin5::Provider::Stub::GetSchema, tfplugin5::GetProviderSchema::Request());
+  auto response =
+      Call(provider, &tfplugin5::Provider::Stub::GetSchema, tfplugin5::GetProviderSchema::Request());
   if (!response) return sdk::Fail(response.error());
   for (const auto& d : response->diagnostics()) {
     if (d.severity() == tfplugin5::Diagnostic::ERROR) return sdk::Fail("GetSchema: " + d.summary());
@@ -60,7 +73,8 @@ sdk::Result<AnnouncedSchema> AnnouncedSchema::Fetch(tfplugin5::Provider::Stub& p
 
 sdk::Result<const CoreBlock*> AnnouncedSchema::Resource(std::string_view type_name) const {
   auto it = resources.find(type_name);
-  if (it == resources.end()) return sdk::Fail(fmt::format("resource type \"{}\" was not announced", type_name));
+  if (it == resources.end())
+    return sdk::Fail(fmt::format("resource type \"{}\" was not announced", type_name));
   return &it->second;
 }
 
@@ -72,7 +86,8 @@ Value EmptyBlocks(const CoreBlock& block, const Value& object) {
   sdk::cty::ValueMap attrs = object.Entries();
   for (const auto& b : block.block_types) {
     Value& v = attrs[b.type_name];
-    const sdk::cty::Type& t = object.type().Attribute(b.type_name) ? *object.type().Attribute(b.type_name) : v.type();
+    const sdk::cty::Type& t =
+        object.type().Attribute(b.type_name) ? *object.type().Attribute(b.type_name) : v.type();
     switch (b.nesting) {
       case Nesting::List:
       case Nesting::Set: {
@@ -91,21 +106,24 @@ Value EmptyBlocks(const CoreBlock& block, const Value& object) {
         break;
       }
       case Nesting::Single:
-      case Nesting::Group: v = EmptyBlocks(b.block, v); break;
+      case Nesting::Group:
+        v = EmptyBlocks(b.block, v);
+        break;
     }
   }
   return sdk::cty::ObjectVal(object.type(), std::move(attrs));
 }
 
-sdk::Result<Value> Replace(const Value& v, const sdk::cty::Type& type, const std::vector<sdk::cty::PathStep>& steps,
-                           size_t i) {
+sdk::Result<Value> Replace(const Value& v, const sdk::cty::Type& type,
+                           const std::vector<sdk::cty::PathStep>& steps, size_t i) {
   if (i == steps.size()) return sdk::cty::UnknownVal(type);
   const auto& step = steps[i];
   if (v.IsNull() || v.IsUnknown()) return sdk::Fail("the path goes through a null or unknown value");
   switch (type.kind()) {
     case sdk::cty::Kind::Object:
     case sdk::cty::Kind::Map: {
-      const sdk::cty::Type* at = type.kind() == sdk::cty::Kind::Object ? type.Attribute(step.name) : &type.ElementType();
+      const sdk::cty::Type* at =
+          type.kind() == sdk::cty::Kind::Object ? type.Attribute(step.name) : &type.ElementType();
       const Value* current = v.Attr(step.name);
       if (at == nullptr || current == nullptr) return sdk::Fail("no attribute or key \"" + step.name + "\"");
       auto replaced = Replace(*current, *at, steps, i + 1);
@@ -117,13 +135,15 @@ sdk::Result<Value> Replace(const Value& v, const sdk::cty::Type& type, const std
     }
     case sdk::cty::Kind::List: {
       std::vector<Value> elems = v.Elements();
-      if (step.index < 0 || static_cast<size_t>(step.index) >= elems.size()) return sdk::Fail("index out of range");
+      if (step.index < 0 || static_cast<size_t>(step.index) >= elems.size())
+        return sdk::Fail("index out of range");
       auto replaced = Replace(elems[static_cast<size_t>(step.index)], type.ElementType(), steps, i + 1);
       if (!replaced) return replaced;
       elems[static_cast<size_t>(step.index)] = *std::move(replaced);
       return sdk::cty::ListVal(type.ElementType(), std::move(elems));
     }
-    default: return sdk::Fail("the path cannot descend into a " + type.FriendlyName());
+    default:
+      return sdk::Fail("the path cannot descend into a " + type.FriendlyName());
   }
 }
 

@@ -17,11 +17,16 @@ namespace {
 
 const char* NestingName(Nesting n) {
   switch (n) {
-    case Nesting::Single: return "single";
-    case Nesting::Group: return "group";
-    case Nesting::List: return "list";
-    case Nesting::Set: return "set";
-    case Nesting::Map: return "map";
+    case Nesting::Single:
+      return "single";
+    case Nesting::Group:
+      return "group";
+    case Nesting::List:
+      return "list";
+    case Nesting::Set:
+      return "set";
+    case Nesting::Map:
+      return "map";
   }
   return "invalid";
 }
@@ -39,7 +44,8 @@ void Check(const CoreBlock& block, const std::string& where, std::vector<std::st
   for (const auto& a : block.attributes) {
     std::string at = where + a.name;
     names.insert(a.name);
-    if (!a.required && !a.optional && !a.computed) out.push_back(at + ": none of required, optional, computed");
+    if (!a.required && !a.optional && !a.computed)
+      out.push_back(at + ": none of required, optional, computed");
     if (a.required && a.optional) out.push_back(at + ": both required and optional");
     if (a.required && a.computed) out.push_back(at + ": both required and computed");
     auto parsed = sdk::cty::TypeFromJson(sdk::cty::TypeToJson(a.type));
@@ -52,7 +58,8 @@ void Check(const CoreBlock& block, const std::string& where, std::vector<std::st
     if (b.min_items < 0 || b.max_items < 0) out.push_back(at + ": negative item limit");
     switch (b.nesting) {
       case Nesting::Single:
-        if (b.min_items != b.max_items || b.min_items > 1) out.push_back(at + ": single block limits must be 0/0 or 1/1");
+        if (b.min_items != b.max_items || b.min_items > 1)
+          out.push_back(at + ": single block limits must be 0/0 or 1/1");
         break;
       case Nesting::Group:
       case Nesting::Map:
@@ -65,7 +72,8 @@ void Check(const CoreBlock& block, const std::string& where, std::vector<std::st
     }
     if (b.nesting == Nesting::Set) {
       for (const auto& a : b.block.attributes) {
-        if (a.type.kind() == sdk::cty::Kind::Dynamic) out.push_back(at + "." + a.name + ": dynamic inside a set block");
+        if (a.type.kind() == sdk::cty::Kind::Dynamic)
+          out.push_back(at + "." + a.name + ": dynamic inside a set block");
       }
     }
     Check(b.block, at + ".", out);
@@ -79,8 +87,8 @@ std::string Describe(const CoreBlock& block, int indent) {
   std::string pad(static_cast<size_t>(indent), ' ');
   for (const auto& a : block.attributes) {
     out += fmt::format("{}attribute {} {}{}{}{}{}\n", pad, a.name, sdk::cty::TypeToJson(a.type),
-                       a.required ? " required" : "", a.optional ? " optional" : "", a.computed ? " computed" : "",
-                       a.sensitive ? " sensitive" : "");
+                       a.required ? " required" : "", a.optional ? " optional" : "",
+                       a.computed ? " computed" : "", a.sensitive ? " sensitive" : "");
   }
   for (const auto& b : block.block_types) {
     out += fmt::format("{}block {} {} min={} max={}\n", pad, b.type_name, NestingName(b.nesting), b.min_items,

@@ -1,5 +1,5 @@
-// Test helpers for announced schemas: a stable text description to compare with golden files, and the checks the
-// host applies when it loads a schema.
+// Test helpers for announced schemas: a stable text description to compare with golden files, and the checks
+// the host applies when it loads a schema.
 #pragma once
 
 #include <string>

@@ -1,0 +1,35 @@
+// Planning a resource change so that the host accepts the plan under its strict rules: the proposal kept as
+// the host made it, defaults where the configuration is silent, unknown where only the apply can tell, prior
+// values where a suppression hook calls a difference meaningless, and the force-new paths that make it a
+// replacement.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "sdk/base/error.h"
+#include "sdk/cty/path.h"
+#include "sdk/cty/value.h"
+#include "sdk/schema/schema.h"
+
+namespace sdk::schema {
+
+// Asks whether the difference at a flat key is to be ignored. `planned` is the whole planned object as it
+// stands before any difference is ignored (what the hook's resource data sees as the new values).
+using SuppressQuery = std::function<bool(const Schema& s, std::string_view key, std::string_view old_text,
+                                         std::string_view new_text, const cty::Value& planned)>;
+
+struct PlannedChange {
+  cty::Value planned;
+  std::vector<cty::Path> requires_replace;
+  // Nothing changed: the answer is the prior state itself.
+  bool unchanged = false;
+};
+
+// Plans the change from `prior` (null on create) to `proposed` for `config`. `schema` is the resource's
+// schema and the values are of its implied type. A proposal of null (a destroy) plans null.
+Result<PlannedChange> PlanChange(const SchemaMap& schema, const cty::Value& prior, const cty::Value& proposed,
+                                 const cty::Value& config, const SuppressQuery& suppress);
+
+}  // namespace sdk::schema

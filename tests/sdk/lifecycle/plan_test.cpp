@@ -1,0 +1,194 @@
+#include "sdk/schema/plan.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sdk/cty/json.h"
+#include "sdk/schema/core_schema.h"
+#include "sdk/schema/proto_convert.h"
+#include "sdk/schema/resource_data.h"
+#include "sdk/schema/stored_form.h"
+#include "tests/support/host/values.h"
+#include "tests/support/hostcheck/checks.h"
+#include "tests/support/hostcheck/proposed_new.h"
+
+namespace sdk::schema {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+SchemaMap WidgetSchema() {
+  Resource rule{.schema = {
+                    {"path", Schema::String().Required()},
+                    {"mode", Schema::String().Optional().ForceNew()},
+                    {"weight", Schema::Int().Optional().Computed()},
+                    {"protocol", Schema::String().Optional().Default("tcp")},
+                }};
+  Resource port{.schema = {{"number", Schema::Int().Required()}, {"uid", Schema::String().Computed()}}};
+  return {
+      {"name", Schema::String().Required()},
+      {"slug", Schema::String().Required().ForceNew()},
+      {"size", Schema::Int().Optional().Default(1)},
+      {"endpoint", Schema::String().Computed()},
+      {"labels", Schema::Map(Schema::String()).Optional()},
+      {"annotations",
+       Schema::Map(Schema::String())
+           .Optional()
+           .Computed()
+           .DiffSuppress([](std::string_view key, std::string_view, std::string_view, const ResourceData&) {
+             return key.starts_with("annotations.system/");
+           })},
+      {"rule", Schema::List(rule).Optional()},
+      {"port", Schema::Set(port).Optional()},
+  };
+}
+
+// Plans as the provider does, from the proposal a host would make, and judges every answer as a strict host.
+class Planner {
+ public:
+  Planner() {
+    tfplugin5::Schema::Block wire;
+    ToProto(core_, &wire);
+    host_ = *testhost::BlockFromProto(wire);
+  }
+
+  cty::Value V(const char* json) const { return WithEmptyBlocks(core_, *cty::DecodeJson(json, type_)); }
+  cty::Value Null() const { return cty::NullVal(type_); }
+
+  PlannedChange Plan(const cty::Value& prior, const cty::Value& config) {
+    cty::Value proposed = hostcheck::ProposedNew(host_, prior, config);
+    auto ask = [&](const Schema& s, std::string_view key, std::string_view o, std::string_view n,
+                   const cty::Value& planned) {
+      asked_.emplace_back(key);
+      return s.diff_suppress(key, o, n, ResourceData(schema_, prior, planned));
+    };
+    auto got = PlanChange(schema_, prior, proposed, config, ask);
+    EXPECT_TRUE(got) << got.error().message();
+    if (!got) return {};
+    EXPECT_THAT(hostcheck::CheckPlan(host_, prior, config, got->planned, got->requires_replace), IsEmpty());
+    return *got;
+  }
+
+  const std::vector<std::string>& asked() const { return asked_; }
+
+ private:
+  SchemaMap schema_ = WidgetSchema();
+  CoreBlock core_ = ToCoreBlock(schema_, BlockKind::Resource);
+  cty::Type type_ = ImpliedType(core_);
+  hostcheck::Block host_;
+  std::vector<std::string> asked_;
+};
+
+TEST(PlanChange, CreatePlansDefaultsAndLeavesComputedValuesUnknown) {
+  Planner p;
+  auto got =
+      p.Plan(p.Null(), p.V(R"({"name":"web","slug":"w","rule":[{"path":"/"}],"port":[{"number":80}]})"));
+  const cty::Value& x = got.planned;
+  EXPECT_TRUE(x.Attr("id")->IsUnknown());
+  EXPECT_TRUE(x.Attr("endpoint")->IsUnknown());
+  EXPECT_TRUE(x.Attr("annotations")->IsUnknown());
+  EXPECT_EQ(*x.Attr("size"), cty::IntVal(1));
+  EXPECT_TRUE(x.Attr("labels")->IsNull());
+  const cty::Value& rule = x.Attr("rule")->Elements().at(0);
+  EXPECT_EQ(*rule.Attr("protocol"), cty::StringVal("tcp"));
+  EXPECT_TRUE(rule.Attr("weight")->IsUnknown());
+  EXPECT_TRUE(x.Attr("port")->Elements().at(0).Attr("uid")->IsUnknown());
+  EXPECT_THAT(got.requires_replace, IsEmpty());
+}
+
+constexpr const char* kStored =
+    R"({"id":"w-1","name":"web","slug":"w","size":1,"endpoint":"https://w-1","annotations":{"a":"1"},
+        "rule":[{"path":"/","weight":10,"protocol":"tcp"}],"port":[{"number":80,"uid":"p-80"}]})";
+
+TEST(PlanChange, NothingChangedAnswersThePriorState) {
+  Planner p;
+  auto got =
+      p.Plan(p.V(kStored), p.V(R"({"name":"web","slug":"w","rule":[{"path":"/"}],"port":[{"number":80}]})"));
+  EXPECT_TRUE(got.unchanged);
+  EXPECT_EQ(got.planned, p.V(kStored));
+}
+
+TEST(PlanChange, UpdateKeepsComputedValuesAndResetsRemovedDefaults) {
+  Planner p;
+  auto got = p.Plan(p.V(R"({"id":"w-1","name":"web","slug":"w","size":5,"endpoint":"https://w-1",
+                            "rule":[{"path":"/","weight":10,"protocol":"udp"}]})"),
+                    p.V(R"({"name":"api","slug":"w","rule":[{"path":"/"},{"path":"/b"}]})"));
+  const cty::Value& x = got.planned;
+  EXPECT_FALSE(got.unchanged);
+  EXPECT_THAT(got.requires_replace, IsEmpty());
+  EXPECT_EQ(*x.Attr("name"), cty::StringVal("api"));
+  EXPECT_EQ(*x.Attr("id"), cty::StringVal("w-1"));
+  EXPECT_EQ(*x.Attr("endpoint"), cty::StringVal("https://w-1"));
+  EXPECT_EQ(*x.Attr("size"), cty::IntVal(1));
+  const auto& rules = x.Attr("rule")->Elements();
+  EXPECT_EQ(*rules.at(0).Attr("weight"), cty::IntVal(10));
+  EXPECT_EQ(*rules.at(0).Attr("protocol"), cty::StringVal("tcp"));
+  // The added block's computed member is unknown; its default is planned.
+  EXPECT_TRUE(rules.at(1).Attr("weight")->IsUnknown());
+  EXPECT_EQ(*rules.at(1).Attr("protocol"), cty::StringVal("tcp"));
+}
+
+TEST(PlanChange, ForceNewChangesListTheirPathsAndPlanANewObject) {
+  Planner p;
+  struct Case {
+    const char* config;
+    std::vector<cty::Path> want;
+  } cases[] = {
+      {R"({"name":"web","slug":"w2","rule":[{"path":"/"}],"port":[{"number":80}]})",
+       {cty::Path().Attribute("slug")}},
+      {R"({"name":"web","slug":"w","rule":[{"path":"/","mode":"x"}],"port":[{"number":80}]})",
+       {cty::Path().Attribute("rule").Index(0).Attribute("mode")}},
+      {R"({"name":"web","slug":"w","rule":[{"path":"/"},{"path":"/y","mode":"x"}],"port":[{"number":80}]})",
+       {cty::Path().Attribute("rule").Index(1).Attribute("mode")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.config);
+    auto got = p.Plan(p.V(kStored), p.V(c.config));
+    EXPECT_EQ(got.requires_replace, c.want);
+    EXPECT_TRUE(got.planned.Attr("id")->IsUnknown());
+    EXPECT_TRUE(got.planned.Attr("endpoint")->IsUnknown());
+  }
+  // An unknown force-new value forces the replacement too.
+  cty::Value config = p.V(R"({"name":"web","rule":[{"path":"/"}],"port":[{"number":80}]})");
+  cty::ValueMap attrs = config.Entries();
+  attrs["slug"] = cty::UnknownVal(cty::Type::String());
+  auto got = p.Plan(p.V(kStored), cty::ObjectVal(config.type(), std::move(attrs)));
+  EXPECT_THAT(got.requires_replace, ElementsAre(cty::Path().Attribute("slug")));
+}
+
+TEST(PlanChange, SuppressedMapEntriesKeepTheirPriorValues) {
+  Planner p;
+  cty::Value prior = p.V(R"({"id":"w-1","name":"web","slug":"w","size":1,"endpoint":"e",
+                             "annotations":{"a":"1","system/zone":"z1"}})");
+  // The configuration drops the system entry and changes it back: both differences are ignored.
+  auto dropped = p.Plan(prior, p.V(R"({"name":"web","slug":"w","annotations":{"a":"1"}})"));
+  EXPECT_TRUE(dropped.unchanged);
+  auto changed =
+      p.Plan(prior, p.V(R"({"name":"web","slug":"w","annotations":{"a":"1","system/zone":"z2"}})"));
+  EXPECT_TRUE(changed.unchanged);
+  EXPECT_EQ(*changed.planned.Attr("annotations")->Attr("system/zone"), cty::StringVal("z1"));
+  EXPECT_THAT(p.asked(), ElementsAre("annotations.system/zone", "annotations.system/zone"));
+}
+
+TEST(PlanChange, UnknownValuesAreNeverSuppressed) {
+  Planner p;
+  cty::Value prior = p.V(R"({"id":"w-1","name":"web","slug":"w","size":1,"endpoint":"e",
+                             "annotations":{"system/zone":"z1"}})");
+  cty::Value config = p.V(R"({"name":"web","slug":"w"})");
+  cty::ValueMap attrs = config.Entries();
+  attrs["annotations"] = cty::UnknownVal(cty::Type::Map(cty::Type::String()));
+  auto got = p.Plan(prior, cty::ObjectVal(config.type(), std::move(attrs)));
+  EXPECT_TRUE(got.planned.Attr("annotations")->IsUnknown());
+  EXPECT_THAT(p.asked(), IsEmpty());
+}
+
+TEST(PlanChange, DestroyPlansNull) {
+  Planner p;
+  auto got = PlanChange(WidgetSchema(), p.V(kStored), p.Null(), p.Null(), nullptr);
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->planned.IsNull());
+}
+
+}  // namespace
+}  // namespace sdk::schema
