@@ -29,8 +29,8 @@ std::string Text(const cty::Value& block, std::string_view key) {
 std::int32_t Int32(const cty::Value& block, std::string_view key) {
   const cty::Value* v = Held(block, key, cty::Kind::Number);
   if (v == nullptr) return 0;
-  // The host's check admits any 64-bit whole number; one beyond the 32-bit range is sent at the nearest limit, so
-  // the API refuses it by its own rules instead of receiving a wrapped or vanished value.
+  // The host's check admits any 64-bit whole number; one beyond the 32-bit range is sent at the nearest
+  // limit, so the API refuses it by its own rules instead of receiving a wrapped or vanished value.
   auto n = v->AsNumber().ToInt64();
   if (!n) return 0;
   using Limits = std::numeric_limits<std::int32_t>;

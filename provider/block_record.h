@@ -1,6 +1,6 @@
-// Reading the members of one block record, as the resource data yields it: an object keyed by the block's member
-// keys. A member is held when the record has it with a known value of the expected kind; anything else reads as
-// the zero value, so converters never fail on a record that lacks what they look for.
+// Reading the members of one block record, as the resource data yields it: an object keyed by the block's
+// member keys. A member is held when the record has it with a known value of the expected kind; anything else
+// reads as the zero value, so converters never fail on a record that lacks what they look for.
 #pragma once
 
 #include <cstdint>

@@ -56,20 +56,22 @@ std::optional<V1Allocation> convertWorkloadAllocationClaimSpecAllocationTemplate
                           .AllocationClass = record::Text(*tmpl, "allocation_class"),
                           .IPFamily = convertComputeWorkloadIPFamily(record::Member(*tmpl, "ip_family")),
                           .PrefixLength = record::Int32(*tmpl, "prefix_length"),
-                          .ReclaimPolicy =
-                              convertComputeWorkloadAllocationReclaimPolicy(record::First(*tmpl, "reclaim_policy")),
+                          .ReclaimPolicy = convertComputeWorkloadAllocationReclaimPolicy(
+                              record::First(*tmpl, "reclaim_policy")),
                           .Selectors = convertComputeMatchExpression(record::Member(*tmpl, "selectors")),
                       }};
 }
 
 // Name, selector and template are converted independently: whatever the block holds is sent.
-std::optional<AllocationClaimSpecAllocationClaimSpecAllocation> convertComputeWorkloadAllocationClaimSpecAllocation(
-    const cty::Value* allocation) {
+std::optional<AllocationClaimSpecAllocationClaimSpecAllocation>
+convertComputeWorkloadAllocationClaimSpecAllocation(const cty::Value* allocation) {
   if (allocation == nullptr) return std::nullopt;
   return AllocationClaimSpecAllocationClaimSpecAllocation{
       .Name = record::Text(*allocation, "name"),
-      .Selector = convertWorkloadAllocationClaimSpecAllocationSelector(record::First(*allocation, "selector")),
-      .Template = convertWorkloadAllocationClaimSpecAllocationTemplate(record::First(*allocation, "template")),
+      .Selector =
+          convertWorkloadAllocationClaimSpecAllocationSelector(record::First(*allocation, "selector")),
+      .Template =
+          convertWorkloadAllocationClaimSpecAllocationTemplate(record::First(*allocation, "template")),
   };
 }
 
@@ -81,10 +83,12 @@ V1Assignment convertComputeWorkloadNetworkAssignment(const cty::Value& assignmen
   if (const cty::Value* claim = record::First(assignment, "allocation_claim_template")) {
     out.AllocationClaimTemplate = V1AllocationClaim{
         .Spec = V1AllocationClaimSpec{
-            .Allocation = convertComputeWorkloadAllocationClaimSpecAllocation(record::First(*claim, "allocation")),
+            .Allocation =
+                convertComputeWorkloadAllocationClaimSpecAllocation(record::First(*claim, "allocation")),
             .IPFamily = convertComputeWorkloadIPFamily(record::Member(*claim, "ip_family")),
             .PrefixLength = record::Int32(*claim, "prefix_length"),
-            .ReclaimPolicy = convertComputeWorkloadAllocationReclaimPolicy(record::First(*claim, "reclaim_policy")),
+            .ReclaimPolicy =
+                convertComputeWorkloadAllocationReclaimPolicy(record::First(*claim, "reclaim_policy")),
         }};
   }
   return out;
@@ -105,12 +109,14 @@ Items<V1NetworkInterface> convertComputeWorkloadNetworkInterfaces(const cty::Val
     nic.EnableOneToOneNat = nat != nullptr ? nat->AsBool() : i == 0;
     if (const cty::Value* families = record::Held(block, "ip_families", cty::Kind::List)) {
       Items<V1IPFamily> list;
-      for (const cty::Value& family : families->Elements()) list.push_back(convertComputeWorkloadIPFamily(family));
+      for (const cty::Value& family : families->Elements())
+        list.push_back(convertComputeWorkloadIPFamily(family));
       nic.IPFamilies = std::move(list);
     }
     if (const cty::Value* assignments = record::Held(block, "assignments", cty::Kind::List)) {
       Items<V1Assignment> list;
-      for (const cty::Value& a : assignments->Elements()) list.push_back(convertComputeWorkloadNetworkAssignment(a));
+      for (const cty::Value& a : assignments->Elements())
+        list.push_back(convertComputeWorkloadNetworkAssignment(a));
       nic.Assignments = std::move(list);
     }
     out.push_back(std::move(nic));
@@ -143,7 +149,8 @@ Items<V1VolumeClaim> convertComputeWorkloadVolumeClaims(const std::string& key, 
     out.push_back(V1VolumeClaim{
         .Name = record::Text(claim, "name"),
         .Slug = record::Text(claim, "slug"),
-        .Spec = V1VolumeClaimSpec{.Resources = convertComputeWorkloadResourceRequirements(At(path, "resources"), data),
+        .Spec = V1VolumeClaimSpec{.Resources =
+                                      convertComputeWorkloadResourceRequirements(At(path, "resources"), data),
                                   .StorageClass = record::Text(claim, "storage_class")},
     });
   }
@@ -173,7 +180,8 @@ V1TargetMapEntry convertComputeWorkloadTargets(const cty::Value& targets) {
                      .Deployments = V1DeploymentSpec{
                          .MaxReplicas = record::Int32(t, "max_replicas"),
                          .MinReplicas = record::Int32(t, "min_replicas"),
-                         .ScaleSettings = convertComputeWorkloadTargetScaleSettings(record::First(t, "scale_settings")),
+                         .ScaleSettings =
+                             convertComputeWorkloadTargetScaleSettings(record::First(t, "scale_settings")),
                          .Selectors = convertComputeMatchExpression(record::Member(t, "selector")),
                      }}});
   }
@@ -182,7 +190,8 @@ V1TargetMapEntry convertComputeWorkloadTargets(const cty::Value& targets) {
 
 Items<V1HostAlias> convertComputeWorkloadHostAliases(const std::string& path, const ResourceData& data) {
   Items<V1HostAlias> out;
-  for (const cty::Value& alias : data.Get(path).Elements()) {
+  const cty::Value blocks = data.Get(path);
+  for (const cty::Value& alias : blocks.Elements()) {
     out.push_back(V1HostAlias{.Hostnames = convertToStringArray(record::Member(alias, "hostnames")),
                               .IP = record::Text(alias, "address")});
   }
@@ -193,7 +202,8 @@ Items<V1HostAlias> convertComputeWorkloadHostAliases(const std::string& path, co
 template <class Entry>
 Items<Entry> NamedValues(const cty::Value& map) {
   Items<Entry> out;
-  for (const auto& [name, value] : map.Entries()) out.push_back(Entry{.Name = name, .Value = value.AsString()});
+  for (const auto& [name, value] : map.Entries())
+    out.push_back(Entry{.Name = name, .Value = value.AsString()});
   return out;
 }
 
@@ -260,11 +270,13 @@ std::optional<V1WorkloadInstanceVMRuntimeSettings> convertComputeWorkloadRuntime
 
 // A create or patch sends a runtime block only when it changed; a replacement sends every block there is.
 V1WorkloadInstanceRuntimeSettings convertComputeWorkloadRuntime(const std::string& container_key,
-                                                                const std::string& vm_key, const ResourceData& data,
+                                                                const std::string& vm_key,
+                                                                const ResourceData& data,
                                                                 WorkloadWrite write) {
   const bool every = write == WorkloadWrite::Replace;
   V1WorkloadInstanceRuntimeSettings out;
-  if (every || data.HasChange(container_key)) out.Containers = convertComputeWorkloadRuntimeContainer(container_key, data);
+  if (every || data.HasChange(container_key))
+    out.Containers = convertComputeWorkloadRuntimeContainer(container_key, data);
   if (every || data.HasChange(vm_key)) out.VirtualMachines = convertComputeWorkloadRuntimeVM(vm_key, data);
   return out;
 }
@@ -296,8 +308,8 @@ V1Workload convertComputeWorkload(const ResourceData& data, WorkloadWrite write)
   spec.NetworkInterfaces = convertComputeWorkloadNetworkInterfaces(data.Get("network_interface"));
   spec.ImagePullCredentials = convertComputeWorkloadImagePullCredentials("image_pull_credentials", data);
   spec.VolumeClaimTemplates = convertComputeWorkloadVolumeClaims("volume_claim", data);
-  spec.Runtime =
-      convertComputeWorkloadRuntime("container_runtime_environment", "virtual_machine_runtime_environment", data, write);
+  spec.Runtime = convertComputeWorkloadRuntime("container_runtime_environment",
+                                               "virtual_machine_runtime_environment", data, write);
   spec.InitContainers = convertComputeWorkloadContainers("init_container", data);
   w.Metadata = std::move(metadata);
   w.Spec = std::move(spec);

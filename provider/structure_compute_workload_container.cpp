@@ -1,5 +1,5 @@
-// Containers, init containers and virtual machines with their probes, ports, environment variables, resources,
-// volume mounts and security contexts.
+// Containers, init containers and virtual machines with their probes, ports, environment variables,
+// resources, volume mounts and security contexts.
 #include <fmt/format.h>
 
 #include <cctype>
@@ -75,13 +75,15 @@ std::optional<V1Probe> convertComputeWorkloadProbe(const std::string& path, cons
 
 V1InstancePortMapEntry convertComputeWorkloadPorts(const std::string& path, const ResourceData& data) {
   V1InstancePortMapEntry ports;
-  for (const cty::Value& port : data.Get(path).Elements()) {
-    ports.insert_or_assign(record::Text(port, "name"),
-                           V1InstancePort{
-                               .EnableImplicitNetworkPolicy = record::Flag(port, "enable_implicit_network_policy"),
-                               .Port = record::Int32(port, "port"),
-                               .Protocol = UpperCase(record::Text(port, "protocol")),
-                           });
+  const cty::Value blocks = data.Get(path);
+  for (const cty::Value& port : blocks.Elements()) {
+    ports.insert_or_assign(
+        record::Text(port, "name"),
+        V1InstancePort{
+            .EnableImplicitNetworkPolicy = record::Flag(port, "enable_implicit_network_policy"),
+            .Port = record::Int32(port, "port"),
+            .Protocol = UpperCase(record::Text(port, "protocol")),
+        });
   }
   return ports;
 }
@@ -99,7 +101,8 @@ std::optional<V1EnvironmentVariableSource> ValueSource(const cty::Value& variabl
 V1EnvironmentVariableMapEntry convertComputeWorkloadEnvironmentVariables(const std::string& path,
                                                                          const ResourceData& data) {
   V1EnvironmentVariableMapEntry variables;
-  for (const cty::Value& variable : data.Get(path).Elements()) {
+  const cty::Value blocks = data.Get(path);
+  for (const cty::Value& variable : blocks.Elements()) {
     std::string key = record::Text(variable, "key");
     sdk::log::Printf("[DEBUG] setting environment variable '{}'", key);
     variables.insert_or_assign(std::move(key), V1EnvironmentVariable{
@@ -111,10 +114,11 @@ V1EnvironmentVariableMapEntry convertComputeWorkloadEnvironmentVariables(const s
   return variables;
 }
 
-std::vector<std::optional<V1InstanceVolumeMount>> convertComputeWorkloadVolumeMounts(const std::string& path,
-                                                                                     const ResourceData& data) {
+std::vector<std::optional<V1InstanceVolumeMount>> convertComputeWorkloadVolumeMounts(
+    const std::string& path, const ResourceData& data) {
   std::vector<std::optional<V1InstanceVolumeMount>> mounts;
-  for (const cty::Value& mount : data.Get(path).Elements()) {
+  const cty::Value blocks = data.Get(path);
+  for (const cty::Value& mount : blocks.Elements()) {
     mounts.push_back(V1InstanceVolumeMount{
         .MountPath = record::Text(mount, "mount_path"),
         .Slug = record::Text(mount, "slug"),
@@ -124,8 +128,8 @@ std::vector<std::optional<V1InstanceVolumeMount>> convertComputeWorkloadVolumeMo
 }
 
 // Add and drop are lists in every case, so a block just removed sends both empty.
-std::optional<V1ContainerCapabilities> convertComputeWorkloadSecurityContextCapabilities(const std::string& path,
-                                                                                         const ResourceData& data) {
+std::optional<V1ContainerCapabilities> convertComputeWorkloadSecurityContextCapabilities(
+    const std::string& path, const ResourceData& data) {
   if (NeverConfigured(path, data)) return std::nullopt;
   const cty::Value capabilities = data.Get(At(path, "0"));
   auto members = [&](std::string_view key) {
@@ -137,7 +141,7 @@ std::optional<V1ContainerCapabilities> convertComputeWorkloadSecurityContextCapa
 
 // A security context just removed is sent with every flag false and no identities.
 std::optional<V1ContainerSecurityContext> convertComputeWorkloadSecurityContext(const std::string& path,
-                                                                               const ResourceData& data) {
+                                                                                const ResourceData& data) {
   if (NeverConfigured(path, data)) return std::nullopt;
   const cty::Value context = data.Get(At(path, "0"));
   return V1ContainerSecurityContext{
@@ -182,7 +186,8 @@ V1ContainerSpecMapEntry convertComputeWorkloadContainers(const std::string& key,
   return containers;
 }
 
-V1VirtualMachineSpecMapEntry convertComputeWorkloadVirtualMachines(const std::string& key, const ResourceData& data) {
+V1VirtualMachineSpecMapEntry convertComputeWorkloadVirtualMachines(const std::string& key,
+                                                                   const ResourceData& data) {
   V1VirtualMachineSpecMapEntry machines;
   const auto count = record::Count(data, key);
   for (int64_t i = 0; i < count; ++i) {
@@ -200,7 +205,8 @@ V1VirtualMachineSpecMapEntry convertComputeWorkloadVirtualMachines(const std::st
   return machines;
 }
 
-V1ResourceRequirements convertComputeWorkloadResourceRequirements(const std::string& path, const ResourceData& data) {
+V1ResourceRequirements convertComputeWorkloadResourceRequirements(const std::string& path,
+                                                                  const ResourceData& data) {
   return V1ResourceRequirements{.Requests = convertToStringMap(data.Get(At(path, "0.requests")))};
 }
 

@@ -1,7 +1,7 @@
-// Configuration fixtures converted into the workload body the API receives. Each file of testdata/cases holds the
-// prior state and the planned values (merge patches over testdata/base.json; no prior state is a create), the
-// road (create or patch, or replace), the log lines the conversion writes and the body, as the request writer
-// writes it. CORVELLAN_UPDATE_GOLDEN=1 rewrites the log lines and bodies, for review.
+// Configuration fixtures converted into the workload body the API receives. Each file of testdata/cases holds
+// the prior state and the planned values (merge patches over testdata/base.json; no prior state is a create),
+// the road (create or patch, or replace), the log lines the conversion writes and the body, as the request
+// writer writes it. CORVELLAN_UPDATE_GOLDEN=1 rewrites the log lines and bodies, for review.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,7 +39,8 @@ const sdk::schema::CoreBlock& Block() {
   return block;
 }
 
-// The base with the patch over it, with the schema's defaults, as the framework plans it; a null patch is no state.
+// The base with the patch over it, with the schema's defaults, as the framework plans it; a null patch is no
+// state.
 sdk::cty::Value State(const json& patch) {
   if (patch.is_null()) return sdk::cty::NullVal(sdk::schema::ImpliedType(Block()));
   json doc = ReadJson(kData / "base.json");
@@ -77,7 +78,8 @@ class LogCapture {
 };
 
 // The texts of every sensitive attribute in `value`.
-void SensitiveTexts(const sdk::schema::SchemaMap& schema, const sdk::cty::Value& value, std::vector<std::string>& out) {
+void SensitiveTexts(const sdk::schema::SchemaMap& schema, const sdk::cty::Value& value,
+                    std::vector<std::string>& out) {
   if (value.IsNull() || value.IsUnknown()) return;
   for (const auto& [name, s] : schema) {
     const sdk::cty::Value* v = value.Attr(name);
@@ -91,7 +93,8 @@ void SensitiveTexts(const sdk::schema::SchemaMap& schema, const sdk::cty::Value&
 
 std::vector<std::string> Cases() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kData / "cases")) names.push_back(entry.path().stem().string());
+  for (const auto& entry : fs::directory_iterator(kData / "cases"))
+    names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -103,12 +106,13 @@ TEST_P(WorkloadConversion, MatchesTheGoldenBodyAndLog) {
   json fixture = ReadJson(file);
   const sdk::cty::Value prior = State(fixture.value("prior", json()));
   const sdk::cty::Value planned = State(fixture.at("planned"));
-  const auto write =
-      fixture.value("write", "") == "replace" ? provider::WorkloadWrite::Replace : provider::WorkloadWrite::CreateOrPatch;
+  const auto write = fixture.value("write", "") == "replace" ? provider::WorkloadWrite::Replace
+                                                             : provider::WorkloadWrite::CreateOrPatch;
 
   LogCapture log;
   sdk::schema::ResourceData data(Schema(), prior, planned);
-  auto body = sdk::openapi::WriteJSON(provider::convertComputeWorkload(data, write), sdk::openapi::JSONForm::RequestBody);
+  auto body = sdk::openapi::WriteJSON(provider::convertComputeWorkload(data, write),
+                                      sdk::openapi::JSONForm::RequestBody);
   ASSERT_TRUE(body.has_value()) << body.error().message();
   ASSERT_TRUE(body->ends_with("\n"));
   const json got_body = json::parse(*body);
@@ -117,7 +121,8 @@ TEST_P(WorkloadConversion, MatchesTheGoldenBodyAndLog) {
   std::vector<std::string> secrets;
   SensitiveTexts(Schema(), planned, secrets);
   for (const auto& line : log.Lines()) {
-    for (const auto& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << "secret in: " << line;
+    for (const auto& secret : secrets)
+      EXPECT_EQ(line.find(secret), std::string::npos) << "secret in: " << line;
   }
 
   if (std::getenv("CORVELLAN_UPDATE_GOLDEN") != nullptr) {
