@@ -52,14 +52,15 @@ Resource ClaimTemplate() {
 }
 
 Resource NetworkInterface() {
-  return {.schema = {
-              {"network", Schema::String().Required()},
-              {"enable_one_to_one_nat", Schema::Bool().Optional().Default(true)},
-              {"ip_families", StringList().Optional().Computed().MaxItems(2)},
-              {"subnet", Schema::String().Optional()},
-              {"ipv6_subnet", Schema::String().Optional()},
-              {"assignments", Schema::List(resourceComputeWorkloadNetworkAssignments()).Optional().Computed()},
-          }};
+  return {
+      .schema = {
+          {"network", Schema::String().Required()},
+          {"enable_one_to_one_nat", Schema::Bool().Optional().Default(true)},
+          {"ip_families", StringList().Optional().Computed().MaxItems(2)},
+          {"subnet", Schema::String().Optional()},
+          {"ipv6_subnet", Schema::String().Optional()},
+          {"assignments", Schema::List(resourceComputeWorkloadNetworkAssignments()).Optional().Computed()},
+      }};
 }
 
 Resource RegistryCredentials() {
@@ -212,11 +213,12 @@ Resource resourceComputeWorkload() {
       {"name", Schema::String().Required()},
       {"slug", Schema::String().Required().ForceNew()},
       {"labels", StringMap().Optional()},
-      {"annotations", StringMap().Optional().Computed()},
+      {"annotations", StringMap().Optional().Computed().DiffSuppress(suppressIgnoredWorkloadAnnotationDiff)},
       {"version", Schema::String().Computed()},
       {"network_interface", Schema::List(NetworkInterface()).Required().MinItems(1)},
       {"image_pull_credentials", Schema::List(PullCredential()).Optional()},
-      {"virtual_machine", OneBlock(resourceComputeWorkloadVirtualMachine()).Optional().ConflictsWith({"container"})},
+      {"virtual_machine",
+       OneBlock(resourceComputeWorkloadVirtualMachine()).Optional().ConflictsWith({"container"})},
       {"container", Schema::List(resourceComputeWorkloadContainer())
                         .Optional()
                         .ConflictsWith({"virtual_machine"})
@@ -226,10 +228,8 @@ Resource resourceComputeWorkload() {
                              .ConflictsWith({"virtual_machine"})
                              .Validate(validateUniqueBlockMember("name", "init container"))},
       {"volume_claim", Schema::List(VolumeClaim()).Optional()},
-      {"target", Schema::List(Target())
-                     .Required()
-                     .MinItems(1)
-                     .Validate(validateUniqueBlockMember("name", "target"))},
+      {"target",
+       Schema::List(Target()).Required().MinItems(1).Validate(validateUniqueBlockMember("name", "target"))},
       {"container_runtime_environment", OneBlock(resourceComputeContainerRuntimeEnvironment())
                                             .Optional()
                                             .ConflictsWith({"virtual_machine_runtime_environment"})},
@@ -252,18 +252,23 @@ Schema resourceComputeWorkloadResourcesSchema() {
 }
 
 Schema resourceComputeWorkloadVolumeMountSchema() {
-  return Schema::List(Resource{.schema = {
-                                   {"slug", Schema::String().Required()},
-                                   {"mount_path", Schema::String().Required()},
-                               }})
+  return Schema::List(Resource{.schema =
+                                   {
+                                       {"slug", Schema::String().Required()},
+                                       {"mount_path", Schema::String().Required()},
+                                   }})
       .Optional();
 }
 
 Schema resourceComputeWorkloadEnvVars() {
-  return Schema::List(EnvironmentVariable()).Optional().Validate(validateUniqueBlockMember("key", "environment variable"));
+  return Schema::List(EnvironmentVariable())
+      .Optional()
+      .Validate(validateUniqueBlockMember("key", "environment variable"));
 }
 
-Schema resourceComputeWorkloadSecurityContextSchema() { return OneBlock(ContainerSecurityContext()).Optional(); }
+Schema resourceComputeWorkloadSecurityContextSchema() {
+  return OneBlock(ContainerSecurityContext()).Optional();
+}
 
 Resource resourceComputeWorkloadNetworkAssignments() {
   return {.schema = {
@@ -292,6 +297,26 @@ Resource resourceComputeRuntimeEnvironmentDns() {
 const std::set<std::string, std::less<>>& ignoredWorkloadAnnotations() {
   static const std::set<std::string, std::less<>> keys{std::string(kAnycastSubnetsAnnotation)};
   return keys;
+}
+
+namespace {
+
+// Every entry of `a` outside the ignored keys is in `b` with the same text.
+bool Covers(const sdk::cty::Value& a, const sdk::cty::Value& b) {
+  for (const auto& [key, value] : a.Entries()) {
+    if (ignoredWorkloadAnnotations().contains(key)) continue;
+    const sdk::cty::Value* other = b.Attr(key);
+    if (other == nullptr || !(*other == value)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool suppressIgnoredWorkloadAnnotationDiff(std::string_view, std::string_view, std::string_view,
+                                           const sdk::schema::ResourceData& data) {
+  const auto [prior, planned] = data.GetChange("annotations");
+  return Covers(planned, prior) && Covers(prior, planned);
 }
 
 }  // namespace provider

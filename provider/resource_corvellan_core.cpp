@@ -28,7 +28,8 @@ Resource resourceComputeNetworkAllocationReclaimPolicy() {
 
 Resource resourceComputeCondition() {
   Resource r;
-  for (const char* key : {"type", "status", "observed_version", "last_transition_time", "reason", "message"}) {
+  for (const char* key :
+       {"type", "status", "observed_version", "last_transition_time", "reason", "message"}) {
     r.schema.emplace(key, Schema::String().Required());
   }
   return r;
@@ -72,8 +73,8 @@ Resource resourceComputeWorkloadVirtualMachine() {
 
 Resource resourceComputeLocation() {
   Resource r;
-  for (const char* key : {"name", "city", "city_code", "subdivision", "subdivision_code", "country", "country_code",
-                          "region", "region_code", "continent", "continent_code"}) {
+  for (const char* key : {"name", "city", "city_code", "subdivision", "subdivision_code", "country",
+                          "country_code", "region", "region_code", "continent", "continent_code"}) {
     r.schema.emplace(key, Schema::String().Optional());
   }
   r.schema.emplace("latitude", Schema::Float().Optional());
@@ -100,10 +101,10 @@ sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::str
       const sdk::cty::Value* text = blocks[i].Attr(member);
       if (text == nullptr || text->IsNull() || text->IsUnknown()) continue;
       if (seen.insert(text->AsString()).second) continue;
-      diags.push_back(sdk::schema::ErrorDiagnostic(
-          fmt::format("duplicate {} {} \"{}\": each {} needs a {} of its own", what, member, text->AsString(), what,
-                      member),
-          path.Index(static_cast<int64_t>(i)).Attribute(member)));
+      diags.push_back(
+          sdk::schema::ErrorDiagnostic(fmt::format("duplicate {} {} \"{}\": each {} needs a {} of its own",
+                                                   what, member, text->AsString(), what, member),
+                                       path.Index(static_cast<int64_t>(i)).Attribute(member)));
     }
     return diags;
   };

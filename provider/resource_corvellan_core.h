@@ -1,7 +1,7 @@
-// Schema blocks that several resources share: the selector term, the reclaim policy, the status condition and the
-// resource binding, each the element of a list that its user declares with its own presence and item limits; and
-// the container, virtual-machine, location and instance metadata blocks of the compute workload. Every builder
-// returns a new block that nothing else shares.
+// Schema blocks that several resources share: the selector term, the reclaim policy, the status condition and
+// the resource binding, each the element of a list that its user declares with its own presence and item
+// limits; and the container, virtual-machine, location and instance metadata blocks of the compute workload.
+// Every builder returns a new block that nothing else shares.
 #pragma once
 
 #include <string>
@@ -28,8 +28,8 @@ sdk::schema::Resource resourceComputeLocation();
 // The labels and annotations of an instance.
 sdk::schema::Resource resourceComputeMetadata();
 
-// A hook for a list of blocks that refuses two blocks with the same text under `member`, naming the duplicate;
-// `what` names the blocks in the message ("container", "port"). Unknown members are not compared.
+// A hook for a list of blocks that refuses two blocks with the same text under `member`, naming the
+// duplicate; `what` names the blocks in the message ("container", "port"). Unknown members are not compared.
 sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what);
 
 }  // namespace provider

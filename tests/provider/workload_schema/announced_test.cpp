@@ -9,7 +9,8 @@
 
 namespace {
 
-void SensitivePaths(const sdk::schema::CoreBlock& block, const std::string& prefix, std::vector<std::string>& out) {
+void SensitivePaths(const sdk::schema::CoreBlock& block, const std::string& prefix,
+                    std::vector<std::string>& out) {
   for (const auto& a : block.attributes) {
     if (a.sensitive) out.push_back(prefix + a.name);
   }

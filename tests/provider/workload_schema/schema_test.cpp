@@ -20,18 +20,19 @@ std::string Section(const std::string& title, const SchemaMap& schema) {
 }
 
 TEST(WorkloadSchema, MatchesTheReviewedDescription) {
-  std::string text = Section("resource corvellan_compute_workload", provider::resourceComputeWorkload().schema) +
-                     Section("block selector term", provider::resourceComputeMatchExpressionSchema().schema) +
-                     Section("block reclaim policy", provider::resourceComputeNetworkAllocationReclaimPolicy().schema) +
-                     Section("block condition", provider::resourceComputeCondition().schema) +
-                     Section("block resource binding",
-                             provider::resourceComputeNetworkAllocationResourceBinding().schema);
+  std::string text =
+      Section("resource corvellan_compute_workload", provider::resourceComputeWorkload().schema) +
+      Section("block selector term", provider::resourceComputeMatchExpressionSchema().schema) +
+      Section("block reclaim policy", provider::resourceComputeNetworkAllocationReclaimPolicy().schema) +
+      Section("block condition", provider::resourceComputeCondition().schema) +
+      Section("block resource binding", provider::resourceComputeNetworkAllocationResourceBinding().schema);
   EXPECT_EQ(text, schema_golden::ReadGolden("tests/provider/workload_schema/testdata/workload_schema.golden"))
       << text;
 }
 
 TEST(WorkloadSchema, TheHostAcceptsTheAnnouncedBlock) {
-  auto block = sdk::schema::ToCoreBlock(provider::resourceComputeWorkload().schema, sdk::schema::BlockKind::Resource);
+  auto block =
+      sdk::schema::ToCoreBlock(provider::resourceComputeWorkload().schema, sdk::schema::BlockKind::Resource);
   EXPECT_EQ(schema_golden::HostSchemaProblems(block), std::vector<std::string>{});
 }
 

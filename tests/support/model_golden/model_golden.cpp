@@ -22,13 +22,20 @@ std::string CollectionName(std::string_view collection, const Schema& s) {
 
 std::string KindName(const Schema& s) {
   switch (s.type) {
-    case ValueType::String: return "string";
-    case ValueType::Int: return "int";
-    case ValueType::Float: return "float";
-    case ValueType::Bool: return "bool";
-    case ValueType::List: return CollectionName("list", s);
-    case ValueType::Set: return CollectionName("set", s);
-    case ValueType::Map: return CollectionName("map", s);
+    case ValueType::String:
+      return "string";
+    case ValueType::Int:
+      return "int";
+    case ValueType::Float:
+      return "float";
+    case ValueType::Bool:
+      return "bool";
+    case ValueType::List:
+      return CollectionName("list", s);
+    case ValueType::Set:
+      return CollectionName("set", s);
+    case ValueType::Map:
+      return CollectionName("map", s);
   }
   return "invalid";
 }
@@ -52,7 +59,6 @@ std::string Flags(const Schema& s) {
   add(static_cast<bool>(s.diff_suppress), "diff-suppress");
   return out;
 }
-
 
 // `seen` maps the full description of each block already written to its path; a block described before is
 // written once more only as a reference to that path. With `seen` null every block is written in full.
