@@ -1,0 +1,192 @@
+#include "provider/resource_corvellan_compute_workload_steps.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "provider/errors.h"
+#include "provider/provider.h"
+#include "provider/structure_compute_workload.h"
+#include "provider/structure_compute_workload_flatten.h"
+#include "provider/structure_compute_workload_instance.h"
+
+namespace provider {
+namespace {
+
+namespace cty = sdk::cty;
+using sdk::schema::Diagnostics;
+using sdk::schema::ResourceData;
+using namespace workload_client::workloads;
+using workload_client::instances::GetWorkloadInstancesParams;
+
+Diagnostics Failure(std::string message) { return {sdk::schema::ErrorDiagnostic(std::move(message))}; }
+
+// A failed API call: the action, then the error as the translation puts it.
+Diagnostics Failed(std::string_view action, const sdk::Error& error) {
+  return Failure(fmt::format("{}: {}", action, NewCorvellanError(error).message()));
+}
+
+// Whether a call failed with a 404: only the catch-all answer carries a status code, so transport failures and
+// the 401 and 500 answers never count as a missing workload.
+template <class DefaultAnswer>
+bool NotFound(const sdk::Error& error) {
+  const auto* answer = error.Find<DefaultAnswer>();
+  return answer != nullptr && answer->Code() == 404;
+}
+
+// Runs a step with the provider's configuration; the framework hands every step the meta value that the
+// configure hook made, so anything else means the provider was never configured.
+template <class Step>
+Diagnostics WithConfig(const sdk::schema::Meta& meta, Step step) {
+  const Config* config = ConfigFromMeta(meta);
+  if (config == nullptr || !config->brenvoss) return Failure("the provider is not configured");
+  return step(*config);
+}
+
+Diagnostics ReadInstances(const sdk::Context& ctx, ResourceData& data, const Config& config) {
+  static constexpr std::string_view kFailed = "failed to read compute workload instances";
+  std::vector<cty::Value> instances;
+  std::string cursor;
+  std::set<std::string> seen;
+  for (;;) {
+    GetWorkloadInstancesParams params;
+    params.Context = ctx;
+    params.StackID = config.StackID;
+    params.WorkloadID = data.Id();
+    params.PageRequestFirst = kInstancePageSize;
+    if (!cursor.empty()) params.PageRequestAfter = cursor;
+    auto page = config.brenvoss->Instances->GetWorkloadInstances(std::move(params));
+    if (!page) return Failed(kFailed, page.error());
+    for (const auto& instance : page->Payload.Results.value_or(decltype(page->Payload.Results)::value_type{})) {
+      if (instance) instances.push_back(flattenComputeWorkloadInstance(*instance));
+    }
+    // A page without paging information is the last one.
+    const auto& info = page->Payload.PageInfo;
+    if (!info || !info->HasNextPage) break;
+    // A next page needs a cursor that moves on; anything else would ask for the same pages for ever.
+    if (info->EndCursor.empty()) {
+      return Failure(fmt::format("{}: the page claims a next page but gives no cursor", kFailed));
+    }
+    if (!seen.insert(info->EndCursor).second) {
+      return Failure(fmt::format("{}: the page repeats the cursor \"{}\"", kFailed, info->EndCursor));
+    }
+    cursor = info->EndCursor;
+  }
+  if (auto written = data.Set("instances", cty::TupleVal(std::move(instances))); !written) {
+    return Failure(fmt::format("error setting instances: {}", written.error().message()));
+  }
+  return {};
+}
+
+// Reads the workload into state, then its instances. Right after a create the workload must be there: a 404
+// then is an error, and the ID stays so that the host keeps the workload it now has.
+Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config, bool after_create) {
+  GetWorkloadParams params;
+  params.Context = ctx;
+  params.StackID = config.StackID;
+  params.WorkloadID = data.Id();
+  auto got = config.brenvoss->Workloads->GetWorkload(std::move(params));
+  if (!got) {
+    if (!NotFound<GetWorkloadDefault>(got.error())) return Failed("failed to read compute workload", got.error());
+    if (after_create) return Failure("the workload was created but could not be read back");
+    data.SetId("");
+    return {};
+  }
+  const auto& workload = got->Payload.Workload;
+  if (!workload) return Failure("failed to read compute workload: the answer holds no workload");
+  if (auto flattened = flattenComputeWorkload(data, *workload); !flattened) {
+    return Failure(flattened.error().message());
+  }
+  return ReadInstances(ctx, data, config);
+}
+
+// The outcome of a replace or patch: a vanished workload is dropped, a failure reported, a success read back.
+template <class DefaultAnswer, class Answer>
+Diagnostics AfterWrite(const sdk::Context& ctx, ResourceData& data, const Config& config,
+                       const sdk::Result<Answer>& written) {
+  if (!written) {
+    if (NotFound<DefaultAnswer>(written.error())) {
+      data.SetId("");
+      return {};
+    }
+    return Failed("failed to update compute workload", written.error());
+  }
+  return Read(ctx, data, config, false);
+}
+
+Diagnostics Replace(const sdk::Context& ctx, ResourceData& data, const Config& config) {
+  PutWorkloadParams params;
+  params.Context = ctx;
+  params.StackID = config.StackID;
+  params.WorkloadID = data.Id();
+  params.Body = workload_models::V1PutWorkloadRequest{.Workload = convertComputeWorkload(data, WorkloadWrite::Replace)};
+  return AfterWrite<PutWorkloadDefault>(ctx, data, config, config.brenvoss->Workloads->PutWorkload(std::move(params)));
+}
+
+}  // namespace
+
+Diagnostics resourceComputeWorkloadCreate(const sdk::Context& ctx, ResourceData& data,
+                                          const sdk::schema::Meta& meta) {
+  return WithConfig(meta, [&](const Config& config) {
+    CreateWorkloadParams params;
+    params.Context = ctx;
+    params.StackID = config.StackID;
+    params.Body = workload_models::V1CreateWorkloadRequest{.Workload = convertComputeWorkload(data)};
+    auto created = config.brenvoss->Workloads->CreateWorkload(std::move(params));
+    if (!created) return Failed("failed to create compute workload", created.error());
+    const auto& workload = created->Payload.Workload;
+    if (!workload || workload->ID.empty()) {
+      return Failure("failed to create compute workload: the answer holds no workload ID");
+    }
+    data.SetId(workload->ID);
+    return Read(ctx, data, config, true);
+  });
+}
+
+Diagnostics resourceComputeWorkloadRead(const sdk::Context& ctx, ResourceData& data,
+                                        const sdk::schema::Meta& meta) {
+  return WithConfig(meta, [&](const Config& config) { return Read(ctx, data, config, false); });
+}
+
+Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, ResourceData& data,
+                                          const sdk::schema::Meta& meta) {
+  return WithConfig(meta, [&](const Config& config) {
+    // The version comes from the computed `version`, which every read fills from the platform's record.
+    workload_models::V1Workload workload = convertComputeWorkload(data);
+    if (workload.Metadata && !workload.Metadata->Version.empty()) return Replace(ctx, data, config);
+    UpdateWorkloadParams params;
+    params.Context = ctx;
+    params.StackID = config.StackID;
+    params.WorkloadID = data.Id();
+    params.Body = workload_models::V1UpdateWorkloadRequest{.Workload = std::move(workload)};
+    return AfterWrite<UpdateWorkloadDefault>(ctx, data, config,
+                                             config.brenvoss->Workloads->UpdateWorkload(std::move(params)));
+  });
+}
+
+Diagnostics resourceComputeWorkloadDelete(const sdk::Context& ctx, ResourceData& data,
+                                          const sdk::schema::Meta& meta) {
+  return WithConfig(meta, [&](const Config& config) -> Diagnostics {
+    DeleteWorkloadParams params;
+    params.Context = ctx;
+    params.StackID = config.StackID;
+    params.WorkloadID = data.Id();
+    auto deleted = config.brenvoss->Workloads->DeleteWorkload(std::move(params));
+    if (!deleted) {
+      if (!NotFound<DeleteWorkloadDefault>(deleted.error())) {
+        return Failed("failed to delete compute workload", deleted.error());
+      }
+      data.SetId("");
+    }
+    return {};
+  });
+}
+
+sdk::Result<std::vector<ResourceData>> resourceComputeWorkloadImportState(const sdk::Context&, ResourceData& data,
+                                                                          const sdk::schema::Meta&) {
+  return std::vector<ResourceData>{data};
+}
+
+}  // namespace provider

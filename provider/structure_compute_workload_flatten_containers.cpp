@@ -1,0 +1,212 @@
+// Containers and virtual machines of a returned workload or instance, with their ports, environment, probes,
+// security contexts, resource requests and volume mounts.
+#include <string_view>
+
+#include "provider/flatten_values.h"
+#include "provider/ordered_placement.h"
+#include "provider/structure_compute_workload_flatten.h"
+#include "provider/structure_core.h"
+#include "sdk/http/message.h"
+#include "sdk/openapi/base64.h"
+
+namespace provider {
+namespace {
+
+using namespace flatten;
+using sdk::schema::ResourceData;
+using namespace workload_models;
+
+// An item of the current list: the resource data and the item's element path ("container.1"). Absent for the
+// plain form.
+struct Found {
+  const ResourceData& data;
+  std::string element;
+
+  Found At(std::string_view member) const { return {data, memberPath(element, member)}; }
+  std::string Text(std::string_view member) const { return data.Get(memberPath(element, member)).AsString(); }
+};
+
+// The platform may hand back a value in another letter case than was sent (the conversion upper-cases
+// protocols and schemes); the configured spelling is kept when the two differ only in case, so that the next
+// plan stays empty.
+std::string ConfiguredSpelling(const Found* at, std::string_view member, const std::string& returned) {
+  if (at == nullptr) return returned;
+  std::string configured = at->Text(member);
+  return sdk::http::EqualFold(configured, returned) ? configured : returned;
+}
+
+cty::Value Port(const std::string& name, const V1InstancePort& port, const Found* at, bool ordered) {
+  cty::ValueMap block{
+      {"name", Text(name)},
+      {"port", Int(port.Port)},
+      {"protocol", Text(ConfiguredSpelling(at, "protocol", port.Protocol))},
+  };
+  if (ordered) block.emplace("enable_implicit_network_policy", Flag(port.EnableImplicitNetworkPolicy));
+  return Block(std::move(block));
+}
+
+// Ports of an item: placed by name under the item's "port" list in the ordered form (four members), in the
+// map's order in the plain form (three members, no enable_implicit_network_policy).
+cty::Value Ports(const std::optional<V1InstancePortMapEntry>& ports, const Found* item) {
+  const ResourceData* data = item != nullptr ? &item->data : nullptr;
+  std::string path = item != nullptr ? memberPath(item->element, "port") : std::string("port");
+  return placeMap(data, path, keyMember("name"), ports,
+                  [&](const std::string& name, const V1InstancePort& port, const ElementPath& element) {
+                    if (!element) return Port(name, port, nullptr, item != nullptr);
+                    Found at{*data, *element};
+                    return Port(name, port, &at, true);
+                  });
+}
+
+cty::Value ValueFrom(const std::optional<V1EnvironmentVariableSource>& source) {
+  if (!source) return None();
+  const auto& ref = source->InstanceFieldRef;
+  return One({{"instance_field_ref",
+               ref ? One({{"field_path", Text(ref->FieldPath)}, {"optional", Flag(ref->Optional)}}) : None()}});
+}
+
+// Environment variables: placed by key under the container's "env" list in the ordered form, in the map's
+// order in the plain form; both give the same block.
+cty::Value EnvVars(const std::optional<V1EnvironmentVariableMapEntry>& env, const Found* item) {
+  const ResourceData* data = item != nullptr ? &item->data : nullptr;
+  std::string path = item != nullptr ? memberPath(item->element, "env") : std::string("env");
+  return placeMap(data, path, keyMember("key"), env,
+                  [](const std::string& key, const V1EnvironmentVariable& variable, const ElementPath&) {
+                    return Block({
+                        {"key", Text(key)},
+                        {"value", Text(variable.Value)},
+                        {"secret_value", Text(variable.SecretValue)},
+                        {"value_from", ValueFrom(variable.ValueFrom)},
+                    });
+                  });
+}
+
+// One probe under `member` ("liveness_probe") of the item.
+cty::Value Probe(const std::optional<V1Probe>& probe, const Found* item, std::string_view member) {
+  if (!probe) return None();
+  cty::Value http = None();
+  if (const auto& get = probe->HTTPGet) {
+    std::optional<Found> action;
+    if (item != nullptr) action.emplace(item->At(memberPath(member, "0.http_get.0")));
+    http = One({
+        {"port", Int(get->Port)},
+        {"path", Text(get->Path)},
+        {"scheme", Text(ConfiguredSpelling(action ? &*action : nullptr, "scheme", get->Scheme))},
+        {"http_headers", flattenStringMap(get->HTTPHeaders)},
+    });
+  }
+  return One({
+      {"period_seconds", Int(probe->PeriodSeconds)},
+      {"timeout_seconds", Int(probe->TimeoutSeconds)},
+      {"success_threshold", Int(probe->SuccessThreshold)},
+      {"failure_threshold", Int(probe->FailureThreshold)},
+      {"initial_delay_seconds", Int(probe->InitialDelaySeconds)},
+      {"http_get", std::move(http)},
+      {"tcp_socket", probe->TCPSocket ? One({{"port", Int(probe->TCPSocket->Port)}}) : None()},
+  });
+}
+
+cty::Value SecurityContext(const std::optional<V1ContainerSecurityContext>& context) {
+  if (!context) return None();
+  const auto& caps = context->Capabilities;
+  return One({
+      {"allow_privilege_escalation", Flag(context->AllowPrivilegeEscalation)},
+      {"read_only_root_filesystem", Flag(context->ReadOnlyRootFilesystem)},
+      {"run_as_group", Text(context->RunAsGroup)},
+      {"run_as_user", Text(context->RunAsUser)},
+      {"run_as_non_root", Flag(context->RunAsNonRoot)},
+      {"capabilities",
+       caps ? One({{"add", flattenStringArray(caps->Add)}, {"drop", flattenStringArray(caps->Drop)}}) : None()},
+  });
+}
+
+// Only the cpu and memory requests are read back, and only those the platform returns: a request the
+// configuration never gave must not appear as an empty text.
+cty::Value ResourceRequirements(const std::optional<V1ResourceRequirements>& resources) {
+  cty::ValueMap requests;
+  if (resources && resources->Requests) {
+    for (const char* name : {"cpu", "memory"}) {
+      auto it = resources->Requests->find(name);
+      if (it != resources->Requests->end()) requests.emplace(name, Text(it->second));
+    }
+  }
+  return One({{"requests", TextMap(std::move(requests))}});
+}
+
+cty::Value VolumeMounts(const oa::List<V1InstanceVolumeMount>& mounts) {
+  std::vector<cty::Value> blocks;
+  for (const auto& mount : mounts.value_or(std::vector<std::optional<V1InstanceVolumeMount>>{})) {
+    if (mount) blocks.push_back(Block({{"slug", Text(mount->Slug)}, {"mount_path", Text(mount->MountPath)}}));
+  }
+  return Blocks(std::move(blocks));
+}
+
+// User data travels as standard base64; text that does not decode is kept as returned rather than lost.
+std::string DecodedUserData(const std::string& encoded) {
+  auto bytes = oa::DecodeBase64(encoded);
+  if (!bytes) return encoded;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+cty::Value Container(const std::string& name, const V1ContainerSpec& spec, const Found* item) {
+  return Block({
+      {"name", Text(name)},
+      {"image", Text(spec.Image)},
+      {"command", flattenStringArray(spec.Command)},
+      {"args", flattenStringArray(spec.Args)},
+      {"port", Ports(spec.Ports, item)},
+      {"env", EnvVars(spec.Env, item)},
+      {"readiness_probe", Probe(spec.ReadinessProbe, item, "readiness_probe")},
+      {"liveness_probe", Probe(spec.LivenessProbe, item, "liveness_probe")},
+      {"resources", ResourceRequirements(spec.Resources)},
+      {"volume_mount", VolumeMounts(spec.VolumeMounts)},
+      {"security_context", SecurityContext(spec.SecurityContext)},
+  });
+}
+
+cty::Value VirtualMachine(const std::string& name, const V1VirtualMachineSpec& spec, const Found* item) {
+  return Block({
+      {"name", Text(name)},
+      {"image", Text(spec.Image)},
+      {"port", Ports(spec.Ports, item)},
+      {"readiness_probe", Probe(spec.ReadinessProbe, item, "readiness_probe")},
+      {"liveness_probe", Probe(spec.LivenessProbe, item, "liveness_probe")},
+      {"resources", ResourceRequirements(spec.Resources)},
+      {"volume_mount", VolumeMounts(spec.VolumeMounts)},
+      {"user_data", Text(DecodedUserData(spec.UserData))},
+  });
+}
+
+// Places the items of a map by name; a found item takes the ordered form, any other the plain one.
+template <class Map, class Item>
+cty::Value PlaceItems(const std::string& path, const ResourceData& data, const std::optional<Map>& items,
+                      cty::Value (*flattenItem)(const std::string&, const Item&, const Found*)) {
+  return placeMap(&data, path, keyMember("name"), items,
+                  [&](const std::string& name, const Item& item, const ElementPath& element) {
+                    if (!element) return flattenItem(name, item, nullptr);
+                    Found at{data, *element};
+                    return flattenItem(name, item, &at);
+                  });
+}
+
+}  // namespace
+
+cty::Value flattenComputeWorkloadContainers(const std::string& path, const ResourceData& data,
+                                            const std::optional<V1ContainerSpecMapEntry>& containers) {
+  return PlaceItems(path, data, containers, &Container);
+}
+
+cty::Value flattenComputeWorkloadVirtualMachines(const std::string& path, const ResourceData& data,
+                                                 const std::optional<V1VirtualMachineSpecMapEntry>& machines) {
+  return PlaceItems(path, data, machines, &VirtualMachine);
+}
+
+cty::Value flattenComputeWorkloadContainer(const std::string& name, const V1ContainerSpec& spec) {
+  return Container(name, spec, nullptr);
+}
+
+cty::Value flattenComputeWorkloadVirtualMachine(const std::string& name, const V1VirtualMachineSpec& spec) {
+  return VirtualMachine(name, spec, nullptr);
+}
+
+}  // namespace provider
