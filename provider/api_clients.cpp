@@ -1,15 +1,19 @@
 #include "provider/api_clients.h"
 
+#include "sdk/rest/runtime.h"
+
 namespace provider {
 
 void BuildAPIClients(Config& c) {
-  c.runtime = std::make_shared<const sdk::rest::Runtime>(sdk::rest::Runtime::Config{
+  auto runtime = std::make_shared<const sdk::rest::Runtime>(sdk::rest::Runtime::Config{
       .host = c.BaseURL,
       .base_path = "/",
       .schemes = {"https"},
       .client = c.client,
   });
-  // The workload, networking and object storage client roots are built here, on c.runtime, in that order.
+  c.brenvoss = workload_client::New(runtime);
+  // The networking root (brenvossNetworking) and then the object storage root (objectStorage) are built here,
+  // on the same runtime with the default format registry.
 }
 
 }  // namespace provider

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "api/workload/workload_client/brenvoss.h"
 #include "sdk/base/error.h"
 #include "sdk/http/client.h"
 #include "sdk/oauth2/token.h"
-#include "sdk/rest/runtime.h"
 
 namespace provider {
 
@@ -22,9 +22,9 @@ struct Config {
   std::string BaseURL;       // after LoadAndValidate: the URL's host and port alone
 
   std::shared_ptr<const sdk::http::Client> client;
-  // The one REST runtime (https, the host above, base path "/") on `client` that every API client root sends
-  // through.
-  std::shared_ptr<const sdk::rest::Runtime> runtime;
+  // The API client roots, all sending through one REST runtime (https, the host above, base path "/") on
+  // `client`. The networking and object storage roots sit next to the workload one.
+  std::shared_ptr<workload_client::Brenvoss> brenvoss;
 };
 
 // The token endpoint path on the API host.

@@ -1,5 +1,7 @@
 #include "sdk/cty/json.h"
 
+#include "sdk/base/parse_error_text.h"
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -75,7 +77,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   bool start_array(std::size_t) override { return Open(Node::Kind::Array); }
   bool end_array() override { return Close(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    return Fault(e.what());
+    return Fault(SafeParseErrorText(e.what()));
   }
 
  private:
@@ -128,7 +130,7 @@ Result<Node> Parse(std::string_view json) {
   try {
     ok = nlohmann::json::sax_parse(json.begin(), json.end(), &b);
   } catch (const std::exception& e) {
-    return Fail(fmt::format("invalid JSON: {}", e.what()));
+    return Fail(fmt::format("invalid JSON: {}", SafeParseErrorText(e.what())));
   }
   if (!ok) return Fail(fmt::format("invalid JSON: {}", b.error.empty() ? "parse error" : b.error));
   return std::move(b.root);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "sdk/base/parse_error_text.h"
 #include "sdk/openapi/base64.h"
 #include "sdk/openapi/engine.h"
 #include "sdk/openapi/quote.h"
@@ -233,13 +234,7 @@ sdk::Status Finish(ReadResult r) {
 sdk::Error EndOfInputError() { return sdk::Error("json: unexpected end of input").With(EndOfInput{}); }
 
 // The parser's message without its exception tag ("[json.exception.parse_error.101] ").
-std::string ParserMessage(const std::exception& e) {
-  std::string_view m = e.what();
-  if (m.starts_with('[')) {
-    if (const size_t close = m.find("] "); close != std::string_view::npos) m.remove_prefix(close + 2);
-  }
-  return "json: " + std::string(m);
-}
+std::string ParserMessage(const std::exception& e) { return "json: " + sdk::SafeParseErrorText(e.what()); }
 
 }  // namespace
 

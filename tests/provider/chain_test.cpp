@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "provider/errors.h"
+#include "provider/version.h"
 #include "sdk/log/log.h"
 #include "tests/provider/settings.h"
 #include "tests/support/platform/platform.h"
@@ -56,17 +57,11 @@ class Chain : public ::testing::Test {
     return std::any_cast<std::shared_ptr<const provider::Config>>(result.meta);
   }
 
-  // One API request through the configured runtime.
-  static sdk::Result<sdk::rest::Answer> ListWorkloads(const provider::Config& c) {
-    sdk::rest::Operation op;
-    op.id = "ListWorkloads";
-    op.method = "GET";
-    op.path_pattern = "/workload/v1/stacks/{stack_id}/workloads";
-    op.produces = {"application/json"};
-    op.consumes = {"application/json"};
-    op.schemes = {"https"};
-    op.params = [&](sdk::rest::ClientRequest& r) { return r.SetPathParam("stack_id", c.StackID); };
-    return c.runtime->Send(op);
+  // One API request through the configured workload client root.
+  static sdk::Result<workload_client::workloads::GetWorkloadsOK> ListWorkloads(const provider::Config& c) {
+    auto params = workload_client::workloads::NewGetWorkloadsParams();
+    params.StackID = c.StackID;
+    return c.brenvoss->Workloads->GetWorkloads(params);
   }
 };
 
@@ -80,7 +75,6 @@ TEST_F(Chain, TokenIsFetchedOnFirstRequestFromTheHostAlone) {
   for (int i = 0; i < 2; ++i) {
     auto answer = ListWorkloads(*c);
     ASSERT_TRUE(answer) << answer.error().message();
-    EXPECT_EQ(answer->response.Code(), 200);
   }
   EXPECT_EQ(Platform().TokenFetches(), 1u);
 
@@ -102,8 +96,9 @@ TEST_F(Chain, TokenIsFetchedOnFirstRequestFromTheHostAlone) {
     EXPECT_TRUE(r.Header("Authorization")->starts_with("Bearer tok-"));
     ASSERT_NE(r.Header("User-Agent"), nullptr);
     EXPECT_EQ(*r.Header("User-Agent"),
-              "HashiCorp Terraform/1.7.0 (+https://www.terraform.io) terraform-provider-corvellan/dev "
-              "(+https://registry.terraform.io/providers/corvellan/corvellan)");
+              "HashiCorp Terraform/1.7.0 (+https://www.terraform.io) terraform-provider-corvellan/" +
+                  std::string(provider::ProviderVersion) +
+                  " (+https://registry.terraform.io/providers/corvellan/corvellan)");
   }
 }
 
@@ -136,7 +131,6 @@ TEST_F(Chain, StaticTokenIsSentAsItIs) {
   ASSERT_TRUE(c);
   auto answer = ListWorkloads(*c);
   ASSERT_TRUE(answer) << answer.error().message();
-  EXPECT_EQ(answer->response.Code(), 200);
   EXPECT_EQ(Platform().TokenFetches(), 0u);
   EXPECT_EQ(*Platform().Requests(kWorkloads).at(0).Header("Authorization"), "Bearer static-token-1");
 }
@@ -153,7 +147,6 @@ TEST_F(Chain, CredentialsFromFilesAreUsedAsStored) {
   ASSERT_TRUE(c);
   auto answer = ListWorkloads(*c);
   ASSERT_TRUE(answer) << answer.error().message();
-  EXPECT_EQ(answer->response.Code(), 200);
   const auto form = Platform().Requests(fake::Platform::kTokenPath).at(0).Form();
   EXPECT_EQ(form.at("client_id").front(), "file-client");
   EXPECT_EQ(form.at("client_secret").front(), "file-secret\n");
@@ -193,6 +186,25 @@ TEST_F(Chain, TokenEndpointRefusalsBecomeCredentialErrors) {
     EXPECT_EQ(translated.message().find(fake::Platform::kClientSecret), std::string::npos);
   }
   EXPECT_TRUE(Platform().Requests(kWorkloads).empty());
+}
+
+TEST_F(Chain, ErrorAnswerOfTheClientRootReadsAsOneMessage) {
+  Platform().Route("GET", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}", [](const fake::Request&) {
+    return fake::Reply::Json(404, R"({"code":5,"message":"workload not found","details":[)"
+                                  R"({"@type":"corvellan.rpc.RequestInfo","requestId":"req-9"}]})");
+  });
+  auto c = Configured(Credentials());
+  ASSERT_TRUE(c);
+  auto params = workload_client::workloads::NewGetWorkloadParams();
+  params.StackID = c->StackID;
+  params.WorkloadID = "w-1";
+  auto answer = c->brenvoss->Workloads->GetWorkload(params);
+  ASSERT_FALSE(answer);
+  const auto* fallback = answer.error().Find<workload_client::workloads::GetWorkloadDefault>();
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_EQ(fallback->Code(), 404);
+  EXPECT_EQ(provider::NewCorvellanError(answer.error()).message(),
+            "a 404 error was returned from Corvellan: \"workload not found\" (request ID req-9)");
 }
 
 TEST_F(Chain, IssuedTokenWithALineBreakIsNeverSent) {

@@ -7,6 +7,7 @@
 
 #include "provider/path_or_contents.h"
 #include "sdk/log/log.h"
+#include "sdk/rest/runtime.h"
 #include "tests/provider/settings.h"
 
 namespace {
@@ -106,11 +107,13 @@ TEST(LoadAndValidate, AcceptedBaseURLsKeepTheirHostAlone) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->BaseURL, host) << url;
     EXPECT_EQ(c->StackID, "s-1");
-    ASSERT_NE(c->runtime, nullptr);
-    EXPECT_EQ(c->runtime->config().host, host);
-    EXPECT_EQ(c->runtime->config().base_path, "/");
-    EXPECT_EQ(c->runtime->config().schemes, std::vector<std::string>{"https"});
-    EXPECT_EQ(c->runtime->config().client, c->client);
+    ASSERT_NE(c->brenvoss, nullptr);
+    const auto* runtime = dynamic_cast<const sdk::rest::Runtime*>(c->brenvoss->Transport.get());
+    ASSERT_NE(runtime, nullptr);
+    EXPECT_EQ(runtime->config().host, host);
+    EXPECT_EQ(runtime->config().base_path, "/");
+    EXPECT_EQ(runtime->config().schemes, std::vector<std::string>{"https"});
+    EXPECT_EQ(runtime->config().client, c->client);
     EXPECT_EQ(c->client->timeout(), std::chrono::seconds(60));
   }
 }

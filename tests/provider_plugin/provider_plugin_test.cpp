@@ -25,9 +25,15 @@ Running Start(const fake::Platform& platform, std::vector<std::pair<std::string,
   options.env = {{"SSL_CERT_FILE", platform.CAFile()}, {"no_proxy", "127.0.0.1"}};
   options.env.insert(options.env.end(), env.begin(), env.end());
   auto started = testhost::Plugin::Start(options);
-  if (!started) ADD_FAILURE() << started.error().message();
+  if (!started) {
+    ADD_FAILURE() << started.error().message();
+    return {};
+  }
   auto schema = testhost::AnnouncedSchema::Fetch((*started)->provider());
-  if (!schema) ADD_FAILURE() << schema.error().message();
+  if (!schema) {
+    ADD_FAILURE() << schema.error().message();
+    return {std::move(*started), {}};
+  }
   return {std::move(*started), std::move(*schema)};
 }
 
@@ -68,6 +74,7 @@ class ProviderPlugin : public ::testing::Test {
 
 TEST_F(ProviderPlugin, SchemaHasFiveOptionalTextSettingsThreeSensitive) {
   running_ = Start(platform_);
+  ASSERT_TRUE(running_.plugin);
   std::vector<std::string> names, sensitive;
   for (const auto& a : running_.schema.provider.attributes) {
     names.push_back(a.name);
@@ -94,6 +101,7 @@ TEST_F(ProviderPlugin, SettingsDefaultFromTheEnvironment) {
     return *testhost::Decode(r.schema.provider, resp->prepared_config());
   };
   running_ = Start(platform_);
+  ASSERT_TRUE(running_.plugin);
   sdk::cty::Value plain = prepared(running_);
   EXPECT_EQ(*plain.Attr("base_url"), sdk::cty::StringVal(std::string(provider::kDefaultBaseURL)));
   EXPECT_TRUE(plain.Attr("access_token")->IsNull());
@@ -104,6 +112,8 @@ TEST_F(ProviderPlugin, SettingsDefaultFromTheEnvironment) {
                                {"CORVELLAN_CLIENT_SECRET", "env-secret"},
                                {"CORVELLAN_STACK_ID", "env-stack"},
                                {"CORVELLAN_ACCESS_TOKEN", "not-a-setting-default"}});
+
+  ASSERT_TRUE(running_.plugin);
   sdk::cty::Value env = prepared(running_);
   EXPECT_EQ(*env.Attr("base_url"), sdk::cty::StringVal("https://gateway.example"));
   EXPECT_EQ(*env.Attr("client_id"), sdk::cty::StringVal("env-id"));
@@ -116,6 +126,7 @@ TEST_F(ProviderPlugin, SettingsDefaultFromTheEnvironment) {
 
 TEST_F(ProviderPlugin, EachCheckFailsThroughTheHost) {
   running_ = Start(platform_);
+  ASSERT_TRUE(running_.plugin);
   const std::string base = "\"base_url\":\"" + platform_.BaseURL() + "\"";
   const std::string creds = R"("client_id":"id","client_secret":"secret","stack_id":"s",)";
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -145,6 +156,7 @@ TEST_F(ProviderPlugin, ConfigureLogsAndFetchesNoToken) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/secret") << fake::Platform::kClientSecret;
   running_ = Start(platform_, {{"HOME", dir}});
+  ASSERT_TRUE(running_.plugin);
   const std::string config = R"({"client_id":"test-client","client_secret":"~/secret","stack_id":"s-1",)"
                              R"("base_url":"http://)" +
                              platform_.Host() + R"(/ignored/path"})";

@@ -11,12 +11,10 @@
 #include "sdk/base/secrets.h"
 #include "tests/api/workload_records/support.h"
 
+namespace workload_records {
 namespace {
 
 namespace wm = workload_models;
-using workload_records::Check;
-using workload_records::Items;
-using workload_records::Json;
 
 constexpr std::string_view kRegistryPassword = "reg-pa55";
 constexpr std::string_view kEnvSecret = "db-pa55";
@@ -181,31 +179,31 @@ wm::V1Workload FullWorkload() {
 TEST(GoldenWorkload, WritesItsGoldenJSONAndReadsItBackUnchanged) {
   const wm::V1CreateWorkloadRequest request{.Workload = FullWorkload()};
   const std::string golden = Golden("full_workload.json");
-  EXPECT_EQ(Json(request), golden);
+  EXPECT_EQ(Write(request), golden);
 
-  auto back = workload_records::Parse<wm::V1CreateWorkloadRequest>(golden);
+  auto back = Read<wm::V1CreateWorkloadRequest>(golden);
   EXPECT_TRUE(back == request);
-  EXPECT_EQ(Json(back), golden);
+  EXPECT_EQ(Write(back), golden);
   EXPECT_EQ(Check(back), "");
-  EXPECT_EQ(workload_records::CheckRequest(back), "");
+  EXPECT_EQ(CheckRequest(back), "");
 }
 
 TEST(GoldenWorkload, AnAnswerWithAPIFieldsRoundTripsByteForByte) {
   // The API's answer adds the identity, the state and the timestamps that a request leaves out.
   const std::string golden = Golden("workload_answer.json");
-  EXPECT_EQ(workload_records::Rewrite<wm::V1CreateWorkloadRequest>(golden), golden);
-  const auto answer = workload_records::Parse<wm::V1CreateWorkloadRequest>(golden);
+  EXPECT_EQ(Rewrite<wm::V1CreateWorkloadRequest>(golden), golden);
+  const auto answer = Read<wm::V1CreateWorkloadRequest>(golden);
   EXPECT_EQ(answer.Workload->ID, "wl-123");
   EXPECT_EQ(answer.Workload->Metadata->CreatedAt->String(), "2024-06-07T10:11:12.123+02:00");
-  EXPECT_EQ(workload_records::CheckRequest(answer),
+  EXPECT_EQ(CheckRequest(answer),
             "[[id:619,[createdAt:619,updatedAt:619],[[id:619,[createdAt:619],stackId:619]],stackId:619]]");
-  EXPECT_EQ(workload_records::CheckPlain(answer), "");
+  EXPECT_EQ(CheckPlain(answer), "");
 }
 
 TEST(GoldenWorkload, AnInstancePageRoundTripsByteForByte) {
   const std::string golden = Golden("instances_page.json");
-  EXPECT_EQ(workload_records::Rewrite<wm::V1GetWorkloadInstancesResponse>(golden), golden);
-  const auto page = workload_records::Parse<wm::V1GetWorkloadInstancesResponse>(golden);
+  EXPECT_EQ(Rewrite<wm::V1GetWorkloadInstancesResponse>(golden), golden);
+  const auto page = Read<wm::V1GetWorkloadInstancesResponse>(golden);
   ASSERT_EQ(page.Results->size(), 1u);
   EXPECT_TRUE(page.PageInfo->HasNextPage);
   EXPECT_EQ(Check(page), "");
@@ -228,3 +226,4 @@ TEST(GoldenWorkload, RenderingMasksTheSecretsThatTheWireCarries) {
 }
 
 }  // namespace
+}  // namespace workload_records

@@ -1,6 +1,10 @@
-// Every workload record, map type and list type, filled in full and left empty, survives a write and a read
-// unchanged, validates, and renders without any secret value.
+// Every workload record, map type and list type, with every field set and left empty, survives a write and a
+// read unchanged, validates, and renders without any secret value.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation.h"
 #include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation_selector.h"
@@ -97,16 +101,15 @@
 #include "api/workload/workload_models/workloadv1_instance.h"
 #include "api/workload/workload_models/workloadv1_location.h"
 #include "api/workload/workload_models/workloadv1_network_interface_status.h"
-#include "tests/api/workload_records/filler.h"
+#include "sdk/base/secrets.h"
 #include "tests/api/workload_records/support.h"
+#include "tests/support/record_samples/record_samples.h"
 
+namespace workload_records {
 namespace {
 
 namespace wm = workload_models;
-namespace oa = sdk::openapi;
-using workload_records::Filler;
-using workload_records::kSecretMark;
-using workload_records::Shape;
+using record_samples::Sample;
 
 template <class T>
 class RecordRoundTrip : public ::testing::Test {};
@@ -158,25 +161,51 @@ void ExpectRoundTrip(const T& value) {
   EXPECT_TRUE(from_body == value) << *body;
 }
 
-TYPED_TEST(RecordRoundTrip, FilledAndEmptyRecordsReadBackEqual) {
-  ExpectRoundTrip(Filler().Make<TypeParam>());
+// The texts held under secret keys anywhere in a JSON document.
+void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
+  if (v.is_array()) {
+    for (const auto& item : v) CollectSecrets(item, out);
+  } else if (v.is_object()) {
+    for (const auto& [key, item] : v.items()) {
+      if (sdk::IsSecretKey(key) && item.is_string()) out.push_back(item.get<std::string>());
+      CollectSecrets(item, out);
+    }
+  }
+}
+
+TYPED_TEST(RecordRoundTrip, FullAndEmptyRecordsReadBackEqual) {
+  ExpectRoundTrip(Sample<TypeParam>());
   ExpectRoundTrip(TypeParam{});
 }
 
-TYPED_TEST(RecordRoundTrip, FilledRecordsAreValid) {
-  const auto value = Filler().Make<TypeParam>();
+TYPED_TEST(RecordRoundTrip, FullRecordsAreValid) {
+  const auto value = Sample<TypeParam>();
   EXPECT_EQ(Shape(oa::Validate(value)), "");
   EXPECT_EQ(Shape(oa::ContextValidate(value, oa::ValidationContext())), "");
 }
 
-TYPED_TEST(RecordRoundTrip, RenderingMasksEverySecret) {
-  const auto value = Filler().Make<TypeParam>();
+TYPED_TEST(RecordRoundTrip, RenderingShowsNoSecret) {
+  const auto value = Sample<TypeParam>();
+  std::vector<std::string> secrets;
+  CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value, oa::JSONForm::RequestBody).value_or("null")),
+                 secrets);
   const std::string rendered = oa::Render(value);
-  EXPECT_EQ(rendered.find(kSecretMark), std::string::npos) << rendered;
-  // The secrets are in the record, so the other forms do carry them.
-  if (rendered.find(sdk::kMasked) != std::string::npos) {
-    EXPECT_NE(oa::WriteJSON(value).value_or("").find(kSecretMark), std::string::npos);
-  }
+  for (const auto& secret : secrets) EXPECT_EQ(rendered.find(secret), std::string::npos) << rendered;
+}
+
+// The secret holders are where the record tree puts them.
+TEST(RecordSecrets, EverySecretHolderIsFound) {
+  const auto count = [](const auto& value) {
+    std::vector<std::string> secrets;
+    CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value).value_or("null")), secrets);
+    return secrets.size();
+  };
+  EXPECT_EQ(count(Sample<wm::V1DockerRegistryCredentials>()), 1u);
+  EXPECT_EQ(count(Sample<wm::V1EnvironmentVariable>()), 1u);
+  EXPECT_EQ(count(Sample<wm::V1GetWorkloadInstanceInitialPasswordResponse>()), 1u);
+  EXPECT_GT(count(Sample<wm::V1Workload>()), 4u);
+  EXPECT_GT(count(Sample<wm::V1GetWorkloadInstancesResponse>()), 4u);
 }
 
 }  // namespace
+}  // namespace workload_records

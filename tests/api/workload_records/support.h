@@ -12,24 +12,14 @@
 #include <vector>
 
 #include "api/workload/workload_models/api.h"
+#include "tests/api/models/json_helpers.h"
 
 namespace workload_records {
 
 namespace oa = sdk::openapi;
 
-template <class T>
-std::string Json(const T& value) {
-  auto out = oa::WriteJSON(value);
-  EXPECT_TRUE(out.has_value()) << out.error().message();
-  return out.value_or("<write failed>");
-}
-
-template <class T>
-T Parse(std::string_view json) {
-  auto value = oa::ParseJSON<T>(json);
-  EXPECT_TRUE(value.has_value()) << json << ": " << value.error().message();
-  return value.value_or(T{});
-}
+using json_helpers::Read;
+using json_helpers::Write;
 
 // The text of the error that reading the JSON text fails with; the empty text when it reads.
 template <class T>
@@ -42,7 +32,7 @@ std::string ReadFailure(std::string_view json) {
 // Reads the JSON text and writes it back.
 template <class T>
 std::string Rewrite(std::string_view json) {
-  return Json(Parse<T>(json));
+  return Write(Read<T>(json));
 }
 
 // A validation failure as text: a field failure as name:code, a composite as its members in brackets, a coded

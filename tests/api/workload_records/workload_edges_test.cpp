@@ -15,20 +15,10 @@
 #include "api/workload/workload_models/v1_wrapped_image_pull_credentials.h"
 #include "tests/api/workload_records/support.h"
 
+namespace workload_records {
 namespace {
 
 namespace wm = workload_models;
-namespace oa = sdk::openapi;
-using workload_records::Case;
-using workload_records::Check;
-using workload_records::CheckPlain;
-using workload_records::CheckRequest;
-using workload_records::Items;
-using workload_records::Json;
-using workload_records::Parse;
-using workload_records::ReadFailure;
-using workload_records::Rewrite;
-using workload_records::RunCases;
 
 wm::V1Workload WithStatus(const char* status) { return {.Status = wm::V1WorkloadStatus(status)}; }
 
@@ -42,82 +32,84 @@ wm::V1ContainerSpec WithMessagePolicy(const char* policy) {
 
 TEST(WorkloadRecords, WriteOnlyWhatTheirRulesKeep) {
   const Case cases[] = {
-      {"workload with a name", [] { return Json(wm::V1Workload{.Name = "w"}); }, R"({"name":"w"})"},
+      {"workload with a name", [] { return Write(wm::V1Workload{.Name = "w"}); }, R"({"name":"w"})"},
       {"create request with a named workload",
-       [] { return Json(wm::V1CreateWorkloadRequest{.Workload = wm::V1Workload{.Name = "w"}}); },
+       [] { return Write(wm::V1CreateWorkloadRequest{.Workload = wm::V1Workload{.Name = "w"}}); },
        R"({"workload":{"name":"w"}})"},
-      {"envelope without a workload", [] { return Json(wm::V1PutWorkloadRequest{}); }, "{}"},
-      {"present empty status", [] { return Json(WithStatus("")); }, R"({"status":""})"},
-      {"empty spec", [] { return Json(wm::V1WorkloadSpec{}); },
+      {"envelope without a workload", [] { return Write(wm::V1PutWorkloadRequest{}); }, "{}"},
+      {"present empty status", [] { return Write(WithStatus("")); }, R"({"status":""})"},
+      {"empty spec", [] { return Write(wm::V1WorkloadSpec{}); },
        R"({"networkInterfaces":null,"volumeClaimTemplates":null})"},
       {"spec with an empty container map and an empty credential list",
        [] {
-         return Json(wm::V1WorkloadSpec{.Containers = wm::V1ContainerSpecMapEntry{},
-                                        .ImagePullCredentials = wm::V1WrappedImagePullCredentials{}});
+         return Write(wm::V1WorkloadSpec{.Containers = wm::V1ContainerSpecMapEntry{},
+                                         .ImagePullCredentials = wm::V1WrappedImagePullCredentials{}});
        },
        R"({"networkInterfaces":null,"volumeClaimTemplates":null})"},
-      {"deployment with zero replicas", [] { return Json(wm::V1DeploymentSpec{}); }, R"({"selectors":null})"},
-      {"deployment with one replica", [] { return Json(wm::V1DeploymentSpec{.MinReplicas = 1}); },
+      {"deployment with zero replicas", [] { return Write(wm::V1DeploymentSpec{}); },
+       R"({"selectors":null})"},
+      {"deployment with one replica", [] { return Write(wm::V1DeploymentSpec{.MinReplicas = 1}); },
        R"({"minReplicas":1,"selectors":null})"},
-      {"target spec with an empty scope", [] { return Json(wm::V1TargetSpec{.DeploymentScope = ""}); }, "{}"},
-      {"scale settings without metrics", [] { return Json(wm::V1ScaleSettings{}); }, R"({"metrics":null})"},
+      {"target spec with an empty scope", [] { return Write(wm::V1TargetSpec{.DeploymentScope = ""}); },
+       "{}"},
+      {"scale settings without metrics", [] { return Write(wm::V1ScaleSettings{}); }, R"({"metrics":null})"},
       {"scale settings with one metric",
        [] {
-         return Json(wm::V1ScaleSettings{
+         return Write(wm::V1ScaleSettings{
              .Metrics = Items<wm::V1MetricSpec>({{.AverageUtilization = 50, .Metric = "cpu"}})});
        },
        R"({"metrics":[{"averageUtilization":50,"metric":"cpu"}]})"},
-      {"runtime settings with nothing set", [] { return Json(wm::V1WorkloadInstanceRuntimeSettings{}); },
+      {"runtime settings with nothing set", [] { return Write(wm::V1WorkloadInstanceRuntimeSettings{}); },
        "{}"},
-      {"vm runtime with nothing set", [] { return Json(wm::V1WorkloadInstanceVMRuntimeSettings{}); },
+      {"vm runtime with nothing set", [] { return Write(wm::V1WorkloadInstanceVMRuntimeSettings{}); },
        R"({"hostAliases":null})"},
       {"container runtime with nothing set",
-       [] { return Json(wm::V1WorkloadInstanceContainerRuntimeSettings{}); }, R"({"hostAliases":null})"},
+       [] { return Write(wm::V1WorkloadInstanceContainerRuntimeSettings{}); }, R"({"hostAliases":null})"},
       {"grace period as decimal text",
        [] {
-         return Json(wm::V1WorkloadInstanceContainerRuntimeSettings{.TerminationGracePeriodSeconds = "30"});
+         return Write(wm::V1WorkloadInstanceContainerRuntimeSettings{.TerminationGracePeriodSeconds = "30"});
        },
        R"({"hostAliases":null,"terminationGracePeriodSeconds":"30"})"},
-      {"dns config with nothing set", [] { return Json(wm::V1DNSConfig{}); },
+      {"dns config with nothing set", [] { return Write(wm::V1DNSConfig{}); },
        R"({"nameservers":null,"options":null,"searches":null})"},
       {"dns config with a name server and present empty lists",
        [] {
-         return Json(wm::V1DNSConfig{.Nameservers = std::vector<std::string>{"1.1.1.1"},
-                                     .Options = Items<wm::V1DNSConfigOption>({}),
-                                     .Searches = std::vector<std::string>{}});
+         return Write(wm::V1DNSConfig{.Nameservers = std::vector<std::string>{"1.1.1.1"},
+                                      .Options = Items<wm::V1DNSConfigOption>({}),
+                                      .Searches = std::vector<std::string>{}});
        },
        R"({"nameservers":["1.1.1.1"],"options":[],"searches":[]})"},
-      {"security context that may run as root", [] { return Json(wm::V1WorkloadInstanceSecurityContext{}); },
+      {"security context that may run as root", [] { return Write(wm::V1WorkloadInstanceSecurityContext{}); },
        R"({"supplementalGroups":null,"sysctls":null})"},
-      {"host alias without names", [] { return Json(wm::V1HostAlias{.IP = "10.0.0.1"}); },
+      {"host alias without names", [] { return Write(wm::V1HostAlias{.IP = "10.0.0.1"}); },
        R"({"hostnames":null,"ip":"10.0.0.1"})"},
-      {"empty container", [] { return Json(wm::V1ContainerSpec{}); },
+      {"empty container", [] { return Write(wm::V1ContainerSpec{}); },
        R"({"args":null,"command":null,"volumeMounts":null})"},
       {"container flags false and absent alike",
        [] {
-         return Json(
+         return Write(
              wm::V1ContainerSecurityContext{.AllowPrivilegeEscalation = false, .RunAsNonRoot = false});
        },
        "{}"},
-      {"empty probe", [] { return Json(wm::V1Probe{}); }, "{}"},
+      {"empty probe", [] { return Write(wm::V1Probe{}); }, "{}"},
       {"probe with a port-less tcp action",
-       [] { return Json(wm::V1Probe{.TCPSocket = wm::V1TCPSocketAction{}}); }, R"({"tcpSocket":{}})"},
+       [] { return Write(wm::V1Probe{.TCPSocket = wm::V1TCPSocketAction{}}); }, R"({"tcpSocket":{}})"},
       {"probe with negative numbers",
-       [] { return Json(wm::V1Probe{.FailureThreshold = -1, .TimeoutSeconds = -5}); },
+       [] { return Write(wm::V1Probe{.FailureThreshold = -1, .TimeoutSeconds = -5}); },
        R"({"failureThreshold":-1,"timeoutSeconds":-5})"},
-      {"exec action without a command", [] { return Json(wm::V1ExecAction{}); }, R"({"command":null})"},
+      {"exec action without a command", [] { return Write(wm::V1ExecAction{}); }, R"({"command":null})"},
       {"http action with an empty header map",
-       [] { return Json(wm::V1HTTPGetAction{.HTTPHeaders = wm::V1StringMapEntry{}, .Path = "/"}); },
+       [] { return Write(wm::V1HTTPGetAction{.HTTPHeaders = wm::V1StringMapEntry{}, .Path = "/"}); },
        R"({"path":"/"})"},
-      {"empty virtual machine", [] { return Json(wm::V1VirtualMachineSpec{}); }, R"({"volumeMounts":null})"},
-      {"user data written as held", [] { return Json(wm::V1VirtualMachineSpec{.UserData = "not base64!"}); },
+      {"empty virtual machine", [] { return Write(wm::V1VirtualMachineSpec{}); }, R"({"volumeMounts":null})"},
+      {"user data written as held", [] { return Write(wm::V1VirtualMachineSpec{.UserData = "not base64!"}); },
        R"({"userData":"not base64!","volumeMounts":null})"},
       {"registry account without a password",
-       [] { return Json(wm::V1DockerRegistryCredentials{.Server = "r.example", .Username = "u"}); },
+       [] { return Write(wm::V1DockerRegistryCredentials{.Server = "r.example", .Username = "u"}); },
        R"({"server":"r.example","username":"u"})"},
       {"credential list with an absent element",
        [] {
-         return Json(
+         return Write(
              wm::V1WorkloadSpec{.ImagePullCredentials = wm::V1WrappedImagePullCredentials{
                                     wm::V1ImagePullCredential{}, std::nullopt, wm::V1ImagePullCredential{}}});
        },
@@ -140,7 +132,7 @@ TEST(WorkloadRecords, ReadingKeepsWhatTheWireTells) {
        R"({"networkInterfaces":null,"volumeClaimTemplates":[]})"},
       {"exec action with null command reads as absent",
        [] {
-         return Parse<wm::V1ExecAction>(R"({"command":null})").Command.has_value() ? "present" : "absent";
+         return Read<wm::V1ExecAction>(R"({"command":null})").Command.has_value() ? "present" : "absent";
        },
        "absent"},
       {"absent volume mount stays in its place",
@@ -181,7 +173,7 @@ TEST(WorkloadRecords, ValidationNamesEachFailureWhereItArises) {
        [] { return Check(wm::V1UpdateWorkloadRequest{.Workload = WithStatus("x")}); }, "[[status:606]]"},
       {"second workload of a page fails under its own names",
        [] {
-         return Check(Parse<wm::V1GetWorkloadsResponse>(
+         return Check(Read<wm::V1GetWorkloadsResponse>(
              R"({"results":[{"status":"ACTIVE"},{"status":"x"},{"status":"y"}]})"));
        },
        "[[status:606]]"},
@@ -227,38 +219,38 @@ TEST(WorkloadRecords, ValidationNamesEachFailureWhereItArises) {
        "[K:602,ports:602]"},
       {"every failure of a container, in field order",
        [] {
-         return Check(Parse<wm::V1ContainerSpec>(
+         return Check(Read<wm::V1ContainerSpec>(
              R"({"env":{"E":{}},"imagePullPolicy":"x","ports":{"p":null},"terminationMessagePolicy":"y"})"));
        },
        "[E:602,imagePullPolicy:606,p:602,terminationMessagePolicy:606]"},
       {"null container in a map is the empty record",
-       [] { return Check(Parse<wm::V1WorkloadSpec>(R"({"containers":{"web":null}})")); }, "[web:602]"},
+       [] { return Check(Read<wm::V1WorkloadSpec>(R"({"containers":{"web":null}})")); }, "[web:602]"},
       {"container with only an empty args list is set",
        [] {
-         return Check(Parse<wm::V1WorkloadSpec>(
+         return Check(Read<wm::V1WorkloadSpec>(
              R"({"containers":{"web":{"args":[]}},"initContainers":{"i":{"env":{}}}})"));
        },
        ""},
       {"container read from an empty object",
-       [] { return Check(Parse<wm::V1WorkloadSpec>(R"({"initContainers":{"i":{}}})")); }, "[i:602]"},
+       [] { return Check(Read<wm::V1WorkloadSpec>(R"({"initContainers":{"i":{}}})")); }, "[i:602]"},
       {"container failure inside a spec comes up unchanged",
-       [] { return Check(Parse<wm::V1WorkloadSpec>(R"({"containers":{"web":{"imagePullPolicy":"x"}}})")); },
+       [] { return Check(Read<wm::V1WorkloadSpec>(R"({"containers":{"web":{"imagePullPolicy":"x"}}})")); },
        "[[imagePullPolicy:606]]"},
       {"probes, handlers and absent mounts never fail",
        [] {
-         return Check(Parse<wm::V1ContainerSpec>(
-             R"({"lifecycle":{"postStart":{},"preStop":{}},)"
-             R"("livenessProbe":{"exec":{},"httpGet":{},"tcpSocket":{}},)"
-             R"("securityContext":{"runAsUser":"root"},"volumeMounts":[null]})"));
+         return Check(
+             Read<wm::V1ContainerSpec>(R"({"lifecycle":{"postStart":{},"preStop":{}},)"
+                                       R"("livenessProbe":{"exec":{},"httpGet":{},"tcpSocket":{}},)"
+                                       R"("securityContext":{"runAsUser":"root"},"volumeMounts":[null]})"));
        },
        ""},
       {"null virtual machine in a map",
-       [] { return Check(Parse<wm::V1WorkloadSpec>(R"({"virtualMachines":{"vm":null}})")); }, "[vm:602]"},
+       [] { return Check(Read<wm::V1WorkloadSpec>(R"({"virtualMachines":{"vm":null}})")); }, "[vm:602]"},
       {"virtual machine with only an empty mount list is set",
-       [] { return Check(Parse<wm::V1WorkloadSpec>(R"({"virtualMachines":{"vm":{"volumeMounts":[]}}})")); },
+       [] { return Check(Read<wm::V1WorkloadSpec>(R"({"virtualMachines":{"vm":{"volumeMounts":[]}}})")); },
        ""},
       {"empty port of a virtual machine",
-       [] { return Check(Parse<wm::V1VirtualMachineSpec>(R"({"ports":{"ssh":{}}})")); }, "[ssh:602]"},
+       [] { return Check(Read<wm::V1VirtualMachineSpec>(R"({"ports":{"ssh":{}}})")); }, "[ssh:602]"},
       {"credential list with an absent element",
        [] {
          return Check(wm::V1WrappedImagePullCredentials{wm::V1ImagePullCredential{}, std::nullopt,
@@ -288,3 +280,4 @@ TEST(WorkloadRecords, ValidationNamesEachFailureWhereItArises) {
 }
 
 }  // namespace
+}  // namespace workload_records

@@ -35,6 +35,14 @@ TEST(JsonValues, DecodesLenientlyAndExactly) {
             "[0.1000000000000000000000000000001,123456789012345678901234567890,100]");
 }
 
+TEST(JsonValues, MalformedStateNeverEchoesWhatItRead) {
+  for (std::string_view json : {R"({"id":"hunter2)", R"({"id":hunter2})"}) {
+    auto v = DecodeJson(json, StateType());
+    ASSERT_FALSE(v.has_value()) << json;
+    EXPECT_EQ(v.error().message().find("hunter2"), std::string::npos) << v.error().message();
+  }
+}
+
 TEST(JsonValues, MissingAttributesAreNullAndExtraOnesRefused) {
   auto v = DecodeJson(R"({"id":"x"})", StateType());
   ASSERT_TRUE(v.has_value());

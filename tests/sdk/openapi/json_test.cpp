@@ -110,6 +110,17 @@ TEST(Render, MasksSecretValuesByKey) {
   EXPECT_NE(text.find(R"("plain":"visible")"), std::string::npos);
 }
 
+TEST(ReadJSON, MalformedInputNeverEchoesWhatItRead) {
+  // A body cut off inside a secret must not carry the secret into the error text.
+  for (std::string_view body : {R"({"password":"hunter2)", R"({"password":"hunter2",)", R"({"password":hunter2})"}) {
+    Tree t;
+    auto s = oa::ReadJSON(body, t);
+    ASSERT_FALSE(s.has_value()) << body;
+    EXPECT_EQ(s.error().message().find("hunter2"), std::string::npos) << s.error().message();
+    EXPECT_NE(s.error().message().find("line 1"), std::string::npos) << s.error().message();
+  }
+}
+
 TEST(ReadJSON, NullRules) {
   const Tree t = Read(
       R"({"child":null,"colors":null,"items":[null,{"shade":null}],"labels":null,"count":null,"id":null,)"

@@ -47,7 +47,7 @@ TEST(Defaults, SettingsComeFromTheEnvironmentThenStaticDefaults) {
       {"t-env", "us-2", "{}", StringVal("t-env"), StringVal("us-2"), IntVal(3)},
       {"t-env", "us-2", R"({"token":"t-cfg","region":"ap-3","retries":0})", StringVal("t-cfg"),
        StringVal("ap-3"), IntVal(0)},
-      {"", nullptr, "{}", StringVal(""), StringVal("eu-1"), IntVal(3)},
+      {"", "", "{}", NullVal(Type::String()), StringVal("eu-1"), IntVal(3)},  // empty means unset
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.config);
@@ -87,6 +87,12 @@ TEST(Defaults, EnvironmentTextBecomesTheAttributeType) {
     ASSERT_TRUE(filled.has_value());
     EXPECT_EQ(*filled->Attr("port"), IntVal(8080));
     EXPECT_EQ(*filled->Attr("debug"), BoolVal(true));
+  }
+  {
+    Env port("DEMO_PORT", "");
+    auto filled = ApplyDefaults(schema, empty);
+    ASSERT_TRUE(filled.has_value());
+    EXPECT_TRUE(filled->Attr("port")->IsNull()) << "an empty variable is treated as unset";
   }
   Env port("DEMO_PORT", "eighty");
   auto bad = ApplyDefaults(schema, empty);

@@ -1,18 +1,17 @@
 #include "tests/support/record_samples/record_samples.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace record_samples {
 namespace {
 
 namespace oa = sdk::openapi;
 
-constexpr int kMaxDepth = 12;  // ends a tree whose records hold themselves
-
 class Filler {
  public:
-  void Value(const oa::Type& t, void* v, int depth) {
-    if (depth > kMaxDepth) return;
+  void Value(const oa::Type& t, void* v) {
     ++n_;
     switch (t.kind()) {
       case oa::Kind::String: *static_cast<std::string*>(v) = "text " + std::to_string(n_) + " <&> \u00e9"; return;
@@ -30,26 +29,31 @@ class Filler {
         e.SetText(v, e.Allowed()[static_cast<size_t>(n_) % e.Allowed().size()]);
         return;
       }
-      case oa::Kind::Record:
-        for (const oa::Field& field : static_cast<const oa::RecordType&>(t).Fields().fields()) {
-          Value(field.type(), field.In(v), depth + 1);
-        }
+      case oa::Kind::Record: {
+        // A record met again inside itself stays empty, which ends a tree whose records hold themselves. A depth
+        // limit would not do: past it, present maps and named lists stay empty, and those are written as absent.
+        const oa::Table* table = &static_cast<const oa::RecordType&>(t).Fields();
+        if (std::ranges::find(open_, table) != open_.end()) return;
+        open_.push_back(table);
+        for (const oa::Field& field : table->fields()) Value(field.type(), field.In(v));
+        open_.pop_back();
         return;
+      }
       case oa::Kind::Optional: {
         const auto& o = static_cast<const oa::OptionalType&>(t);
-        Value(o.inner(), o.Emplace(v), depth + 1);
+        Value(o.inner(), o.Emplace(v));
         return;
       }
       case oa::Kind::List: {
         const auto& l = static_cast<const oa::ListKindType&>(t);
-        Value(l.element(), l.Append(v), depth + 1);
+        Value(l.element(), l.Append(v));
         void* second = l.Append(v);
-        if (l.element().kind() != oa::Kind::Optional) Value(l.element(), second, depth + 1);
+        if (l.element().kind() != oa::Kind::Optional) Value(l.element(), second);
         return;
       }
       case oa::Kind::Map: {
         const auto& m = static_cast<const oa::MapType&>(t);
-        for (const char* key : {"b", "a"}) Value(m.value(), m.Insert(v, key), depth + 1);
+        for (const char* key : {"b", "a"}) Value(m.value(), m.Insert(v, key));
         return;
       }
     }
@@ -57,10 +61,11 @@ class Filler {
 
  private:
   int n_ = 0;
+  std::vector<const oa::Table*> open_;  // the records being filled, outermost first
 };
 
 }  // namespace
 
-void Fill(const oa::Type& type, void* value) { Filler().Value(type, value, 0); }
+void Fill(const oa::Type& type, void* value) { Filler().Value(type, value); }
 
 }  // namespace record_samples

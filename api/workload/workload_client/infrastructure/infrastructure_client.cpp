@@ -1,0 +1,22 @@
+#include "api/workload/workload_client/infrastructure/infrastructure_client.h"
+
+#include <utility>
+
+#include "api/common_client/client.h"
+
+namespace workload_client::infrastructure {
+
+class Client final : public common_client::Client<ClientService> {
+ public:
+  using common_client::Client<ClientService>::Client;
+
+  sdk::Result<GetLocationsOK> GetLocations(std::optional<GetLocationsParams> params, common_client::AuthInfoWriter auth_info, const common_client::ClientOptions& options) override {
+    return Call<GetLocationsOperation>(std::move(params), std::move(auth_info), options);
+  }
+};
+
+std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats) {
+  return std::make_shared<Client>(std::move(transport), std::move(formats));
+}
+
+}  // namespace workload_client::infrastructure

@@ -1,0 +1,22 @@
+#include "api/workload/workload_client/instance/instance_client.h"
+
+#include <utility>
+
+#include "api/common_client/client.h"
+
+namespace workload_client::instance {
+
+class Client final : public common_client::Client<ClientService> {
+ public:
+  using common_client::Client<ClientService>::Client;
+
+  sdk::Result<GetWorkloadInstanceInitialPasswordOK> GetWorkloadInstanceInitialPassword(std::optional<GetWorkloadInstanceInitialPasswordParams> params, common_client::AuthInfoWriter auth_info, const common_client::ClientOptions& options) override {
+    return Call<GetWorkloadInstanceInitialPasswordOperation>(std::move(params), std::move(auth_info), options);
+  }
+};
+
+std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats) {
+  return std::make_shared<Client>(std::move(transport), std::move(formats));
+}
+
+}  // namespace workload_client::instance

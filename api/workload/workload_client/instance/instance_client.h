@@ -1,0 +1,30 @@
+// The instance group of the workload API client: the initial password of an instance.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "api/common_client/operation.h"
+#include "api/workload/workload_client/instance/get_workload_instance_initial_password_responses.h"
+
+namespace workload_client::instance {
+
+using ClientOption = common_client::ClientOption;
+
+// The group's operations. Its one implementation is the Client that New makes; tests may substitute
+// their own.
+class ClientService {
+ public:
+  virtual ~ClientService() = default;
+
+  virtual sdk::Result<GetWorkloadInstanceInitialPasswordOK> GetWorkloadInstanceInitialPassword(
+      std::optional<GetWorkloadInstanceInitialPasswordParams> params = std::nullopt,
+      common_client::AuthInfoWriter auth_info = nullptr,
+      const common_client::ClientOptions& options = {}) = 0;
+  virtual void SetTransport(common_client::Transport transport) = 0;
+};
+
+// A Client over the transport and the registry (the default one when absent).
+std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats);
+
+}  // namespace workload_client::instance

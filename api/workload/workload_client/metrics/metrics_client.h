@@ -1,0 +1,29 @@
+// The metrics group of the workload API client: the metrics of a stack.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "api/common_client/operation.h"
+#include "api/workload/workload_client/metrics/get_metrics_responses.h"
+
+namespace workload_client::metrics {
+
+using ClientOption = common_client::ClientOption;
+
+// The group's operations. Its one implementation is the Client that New makes; tests may substitute
+// their own.
+class ClientService {
+ public:
+  virtual ~ClientService() = default;
+
+  virtual sdk::Result<GetMetricsOK> GetMetrics(std::optional<GetMetricsParams> params = std::nullopt,
+                                               common_client::AuthInfoWriter auth_info = nullptr,
+                                               const common_client::ClientOptions& options = {}) = 0;
+  virtual void SetTransport(common_client::Transport transport) = 0;
+};
+
+// A Client over the transport and the registry (the default one when absent).
+std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats);
+
+}  // namespace workload_client::metrics
