@@ -16,10 +16,9 @@ namespace provider {
 namespace cty = sdk::cty;
 using sdk::schema::ResourceData;
 using namespace workload_models;  // NOLINT: the records are this file's vocabulary
+using record::At;
 
 namespace {
-
-std::string At(std::string_view path, std::string_view key) { return fmt::format("{}.{}", path, key); }
 
 template <class T>
 using Items = std::vector<std::optional<T>>;
@@ -127,9 +126,8 @@ Items<V1NetworkInterface> convertComputeWorkloadNetworkInterfaces(const cty::Val
 V1WrappedImagePullCredentials convertComputeWorkloadImagePullCredentials(const std::string& key,
                                                                          const ResourceData& data) {
   V1WrappedImagePullCredentials out;
-  const auto count = record::Count(data, key);
-  for (int64_t i = 0; i < count; ++i) {
-    const cty::Value registry = data.Get(fmt::format("{}.{}.docker_registry.0", key, i));
+  for (const std::string& path : record::BlockPaths(data, key)) {
+    const cty::Value registry = data.Get(At(path, "docker_registry.0"));
     out.push_back(V1ImagePullCredential{.DockerRegistry = V1DockerRegistryCredentials{
                                             .Email = record::Text(registry, "email"),
                                             .Password = record::Text(registry, "password"),
@@ -142,9 +140,7 @@ V1WrappedImagePullCredentials convertComputeWorkloadImagePullCredentials(const s
 
 Items<V1VolumeClaim> convertComputeWorkloadVolumeClaims(const std::string& key, const ResourceData& data) {
   Items<V1VolumeClaim> out;
-  const auto count = record::Count(data, key);
-  for (int64_t i = 0; i < count; ++i) {
-    const std::string path = fmt::format("{}.{}", key, i);
+  for (const std::string& path : record::BlockPaths(data, key)) {
     const cty::Value claim = data.Get(path);
     out.push_back(V1VolumeClaim{
         .Name = record::Text(claim, "name"),
