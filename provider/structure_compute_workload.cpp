@@ -17,6 +17,7 @@ namespace cty = sdk::cty;
 using sdk::schema::ResourceData;
 using namespace workload_models;  // NOLINT: the records are this file's vocabulary
 using record::At;
+using record::NeverConfigured;
 
 namespace {
 
@@ -221,7 +222,7 @@ V1DNSConfig convertComputeWorkloadDNSConfig(const std::string& path, const Resou
 // block and did not change.
 template <class Runtime>
 void convertComputeWorkloadRuntimeDNS(const std::string& path, const ResourceData& data, Runtime& runtime) {
-  if (!data.HasChange(path) && record::Count(data, path) < 1) return;
+  if (NeverConfigured(path, data)) return;
   runtime.HostAliases = convertComputeWorkloadHostAliases(At(path, "0.host_aliases"), data);
   runtime.DNSConfig = convertComputeWorkloadDNSConfig(At(path, "0.resolver_config"), data);
 }
@@ -241,7 +242,7 @@ V1WorkloadInstanceSecurityContext RuntimeSecurityContext(const cty::Value& conte
 
 std::optional<V1WorkloadInstanceContainerRuntimeSettings> convertComputeWorkloadRuntimeContainer(
     const std::string& key, const ResourceData& data) {
-  if (!data.HasChange(key) && record::Count(data, key) == 0) return std::nullopt;
+  if (NeverConfigured(key, data)) return std::nullopt;
   const std::string block = At(key, "0");
   V1WorkloadInstanceContainerRuntimeSettings out;
   out.ShareProcessNamespace = data.GetOk(At(block, "share_process_namespace")).second;
@@ -249,7 +250,7 @@ std::optional<V1WorkloadInstanceContainerRuntimeSettings> convertComputeWorkload
     out.TerminationGracePeriodSeconds = fmt::format("{}", grace.AsNumber().ToInt64().value_or(0));
   }
   const std::string security = At(block, "security_context");
-  if (data.HasChange(security) || record::Count(data, security) > 0) {
+  if (!NeverConfigured(security, data)) {
     out.SecurityContext = RuntimeSecurityContext(data.Get(At(security, "0")));
   }
   convertComputeWorkloadRuntimeDNS(At(block, "dns"), data, out);
@@ -258,7 +259,7 @@ std::optional<V1WorkloadInstanceContainerRuntimeSettings> convertComputeWorkload
 
 std::optional<V1WorkloadInstanceVMRuntimeSettings> convertComputeWorkloadRuntimeVM(const std::string& key,
                                                                                    const ResourceData& data) {
-  if (!data.HasChange(key) && record::Count(data, key) == 0) return std::nullopt;
+  if (NeverConfigured(key, data)) return std::nullopt;
   V1WorkloadInstanceVMRuntimeSettings out;
   convertComputeWorkloadRuntimeDNS(At(key, "0.dns"), data, out);
   return out;

@@ -16,6 +16,7 @@ namespace cty = sdk::cty;
 using sdk::schema::ResourceData;
 using namespace workload_models;  // NOLINT: the records are this file's vocabulary
 using record::At;
+using record::NeverConfigured;
 
 namespace {
 
@@ -23,11 +24,6 @@ namespace {
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-// A list whose block count is 0 and that did not change has nothing to send.
-bool NeverConfigured(const std::string& path, const ResourceData& data) {
-  return !data.HasChange(path) && record::Count(data, path) == 0;
 }
 
 std::optional<V1HTTPGetAction> convertComputeWorkloadProbeHTTPGet(const cty::Value& probe) {
