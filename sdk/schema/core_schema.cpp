@@ -32,12 +32,6 @@ cty::Type AttributeType(const Schema& s) {
   return cty::Type::String();
 }
 
-// A list or set of resources is a nested block unless it is computed only (the user cannot write it).
-bool IsBlock(const Schema& s) {
-  return (s.type == ValueType::List || s.type == ValueType::Set) && s.ElemResource() != nullptr &&
-         (s.optional || s.required);
-}
-
 CoreNestedBlock ToNestedBlock(const std::string& name, const Schema& s) {
   CoreNestedBlock b;
   b.type_name = name;
@@ -85,6 +79,27 @@ CoreBlock Convert(const SchemaMap& schema, bool plans_defaults) {
 }
 
 }  // namespace
+
+bool IsBlock(const Schema& s) {
+  return (s.type == ValueType::List || s.type == ValueType::Set) && s.ElemResource() != nullptr &&
+         (s.optional || s.required);
+}
+
+std::string_view NestingName(Nesting n) {
+  switch (n) {
+    case Nesting::Single:
+      return "single";
+    case Nesting::Group:
+      return "group";
+    case Nesting::List:
+      return "list";
+    case Nesting::Set:
+      return "set";
+    case Nesting::Map:
+      return "map";
+  }
+  return "invalid";
+}
 
 CoreBlock ToCoreBlock(const SchemaMap& schema, BlockKind kind) {
   CoreBlock block = Convert(schema, kind == BlockKind::Resource);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/cty/type.h"
@@ -41,6 +42,12 @@ struct CoreNestedBlock {
 // defaulted attribute is published optional + computed (the host accepts a planned default only then); the
 // provider block keeps its flags as declared.
 enum class BlockKind { Provider, Resource };
+
+// A list or set of resources is a nested block unless it is computed only (the user cannot write it).
+bool IsBlock(const Schema& s);
+
+// "single", "group", "list", "set" or "map".
+std::string_view NestingName(Nesting n);
 
 // Converts the model the way the host expects (see the mapping rules in the comments of the implementation).
 CoreBlock ToCoreBlock(const SchemaMap& schema, BlockKind kind);

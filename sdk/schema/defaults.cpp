@@ -26,18 +26,7 @@ Result<cty::Value> Convert(const cty::Value& v, const cty::Type& want) {
 Result<cty::Value> Apply(const SchemaMap& schema, const cty::Value& object, const cty::Path& path);
 
 Result<cty::Value> ApplyToAttribute(const Schema& s, const cty::Value& v, const cty::Path& path) {
-  auto fail = [&](const Error& e) {
-    return Fail(Error(fmt::format("{}: invalid default: {}", path.ToString(), e.message()))
-                    .With(cty::PathDetail{path}));
-  };
-  if (v.IsNull() && s.HasDefault()) {
-    auto d = s.DefaultValue();
-    if (!d) return fail(d.error());
-    if (d->IsNull()) return v;
-    auto converted = Convert(*d, v.type());
-    if (!converted) return fail(converted.error());
-    return converted;
-  }
+  if (v.IsNull() && s.HasDefault()) return DefaultFor(s, v.type(), path);
   const Resource* r = s.ElemResource();
   if (r == nullptr || v.IsNull() || v.IsUnknown()) return v;
   std::vector<cty::Value> elems;
@@ -65,6 +54,19 @@ Result<cty::Value> Apply(const SchemaMap& schema, const cty::Value& object, cons
 }
 
 }  // namespace
+
+Result<cty::Value> DefaultFor(const Schema& s, const cty::Type& type, const cty::Path& path) {
+  auto fail = [&](const Error& e) {
+    return Fail(Error(fmt::format("{}: invalid default: {}", path.ToString(), e.message()))
+                    .With(cty::PathDetail{path}));
+  };
+  auto d = s.DefaultValue();
+  if (!d) return fail(d.error());
+  if (d->IsNull()) return cty::NullVal(type);
+  auto converted = Convert(*d, type);
+  if (!converted) return fail(converted.error());
+  return converted;
+}
 
 Result<cty::Value> ApplyDefaults(const SchemaMap& schema, const cty::Value& object) {
   return Apply(schema, object, {});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sdk/base/error.h"
+#include "sdk/cty/path.h"
 #include "sdk/cty/value.h"
 #include "sdk/schema/schema.h"
 
@@ -11,5 +12,9 @@ namespace sdk::schema {
 // `object` is a value of the block's implied type; the answer has the same type. A default that cannot become
 // the attribute's type, or a failing default function, is an error naming the attribute.
 Result<cty::Value> ApplyDefaults(const SchemaMap& schema, const cty::Value& object);
+
+// The attribute's default as a value of `type`; null when it has none. A default that cannot become the type,
+// or a failing default function, is an error naming `path`.
+Result<cty::Value> DefaultFor(const Schema& s, const cty::Type& type, const cty::Path& path);
 
 }  // namespace sdk::schema

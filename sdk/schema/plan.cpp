@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "sdk/schema/defaults.h"
 #include "sdk/schema/read_form.h"
 
 namespace sdk::schema {
@@ -16,44 +18,53 @@ using cty::Value;
 
 namespace {
 
-// The member `name` of an object; null of the member's type when the object is null, unknown or lacks it.
-Value MemberOf(const Value& object, const std::string& name, const Type& type) {
-  if (object.IsNull() || object.IsUnknown()) return cty::NullVal(type);
-  const Value* v = object.Attr(name);
-  return v ? *v : cty::NullVal(type);
+// The member `name` of an object; null when the object is null, unknown or lacks it.
+const Value* MemberOf(const Value& object, std::string_view name) {
+  if (object.IsNull() || object.IsUnknown()) return nullptr;
+  return object.Attr(name);
 }
 
-Value Rebuilt(const Value& like, std::vector<Value> elems) {
-  const Type& t = like.type();
-  return t.kind() == Kind::List ? cty::ListVal(t.ElementType(), std::move(elems))
-                                : cty::SetVal(t.ElementType(), std::move(elems));
+bool IsNullMember(const Value& object, std::string_view name) {
+  const Value* v = MemberOf(object, name);
+  return v == nullptr || v->IsNull();
 }
 
-// A value with its changing parts unknown or missing compares as different.
+// An object, list or set rebuilt only when one of its parts changes, so that walks over a large value that
+// change little copy little.
+class Edited {
+ public:
+  explicit Edited(const Value& original) : original_(original) {}
+  void Put(std::string_view name, Value v) {
+    if (!attrs_) attrs_ = original_.Entries();
+    (*attrs_)[name] = std::move(v);
+  }
+  void Put(size_t index, Value v) {
+    if (!elems_) elems_ = original_.Elements();
+    (*elems_)[index] = std::move(v);
+  }
+  Value Done() && {
+    const Type& t = original_.type();
+    if (attrs_) return cty::ObjectVal(t, std::move(*attrs_));
+    if (!elems_) return original_;
+    return t.kind() == Kind::List ? cty::ListVal(t.ElementType(), std::move(*elems_))
+                                  : cty::SetVal(t.ElementType(), std::move(*elems_));
+  }
+
+ private:
+  const Value& original_;
+  std::optional<cty::ValueMap> attrs_;
+  std::optional<std::vector<Value>> elems_;
+};
+
+// A value with its changing parts unknown compares as different; a missing one (an untyped null) reads as the
+// zero value of the other's type.
 bool Differs(const Value& a, const Value& b) {
   if (!a.IsWhollyKnown() || !b.IsWhollyKnown()) return true;
-  return !(ReadForm(a, a.type()) == ReadForm(b, b.type()));
+  const Type& type = a.type().kind() == Kind::Dynamic ? b.type() : a.type();
+  return !(ReadForm(a, type) == ReadForm(b, type));
 }
 
 // ---- defaults ----
-
-Result<Value> DefaultFor(const Schema& s, const Type& type, const Path& path) {
-  auto fail = [&](const std::string& why) {
-    return Fail(
-        Error(fmt::format("{}: invalid default: {}", path.ToString(), why)).With(cty::PathDetail{path}));
-  };
-  auto d = s.DefaultValue();
-  if (!d) return fail(d.error().message());
-  if (d->IsNull() || d->type() == type) return *d;
-  if (d->type().kind() == Kind::String && type.kind() == Kind::Number) {
-    if (auto n = cty::Number::Parse(d->AsString())) return cty::NumberVal(*std::move(n));
-  }
-  if (d->type().kind() == Kind::String && type.kind() == Kind::Bool) {
-    if (d->AsString() == "true") return cty::BoolVal(true);
-    if (d->AsString() == "false") return cty::BoolVal(false);
-  }
-  return fail(fmt::format("a {} cannot be used as a {}", d->type().FriendlyName(), type.FriendlyName()));
-}
 
 // Fills the default of every attribute that the configuration leaves null. `config` is the configuration's
 // counterpart of `planned`; set elements cannot be paired with configuration, so there `planned` itself
@@ -61,34 +72,35 @@ Result<Value> DefaultFor(const Schema& s, const Type& type, const Path& path) {
 Result<Value> FillDefaults(const SchemaMap& schema, const Value& planned, const Value& config,
                            const Path& path) {
   if (planned.IsNull() || planned.IsUnknown()) return planned;
-  cty::ValueMap attrs = planned.Entries();
+  Edited out(planned);
   for (const auto& [name, s] : schema) {
-    auto it = attrs.find(name);
-    if (it == attrs.end()) continue;
-    Value& v = it->second;
-    Path at = path.Attribute(name);
-    Value c = MemberOf(config, name, v.type());
-    if (s.HasDefault() && c.IsNull()) {
-      auto d = DefaultFor(s, v.type(), at);
+    const Value* v = planned.Attr(name);
+    if (v == nullptr) continue;
+    if (s.HasDefault()) {
+      if (!IsNullMember(config, name)) continue;
+      auto d = DefaultFor(s, v->type(), path.Attribute(name));
       if (!d) return d;
-      if (!d->IsNull()) v = *std::move(d);
+      if (!d->IsNull() && !(*d == *v)) out.Put(name, *std::move(d));
       continue;
     }
     const Resource* r = s.ElemResource();
-    if (!r || v.IsNull() || v.IsUnknown() || c.IsUnknown()) continue;
-    std::vector<Value> elems;
-    for (size_t i = 0; i < v.Elements().size(); ++i) {
-      const Value& e_in = v.Elements()[i];
-      bool listed = s.type == ValueType::List;
-      const Value& ce =
-          !listed ? e_in : (i < c.Elements().size() ? c.Elements()[i] : cty::NullVal(e_in.type()));
-      auto e = FillDefaults(r->schema, e_in, ce, listed ? at.Index(static_cast<int64_t>(i)) : at);
-      if (!e) return e;
-      elems.push_back(*std::move(e));
+    const Value* c = MemberOf(config, name);
+    if (!r || v->IsNull() || v->IsUnknown() || (c && c->IsUnknown())) continue;
+    bool listed = s.type == ValueType::List;
+    Path at = path.Attribute(name);
+    Edited elems(*v);
+    for (size_t i = 0; i < v->Elements().size(); ++i) {
+      const Value& e = v->Elements()[i];
+      static const Value kNone;
+      const Value& ce = !listed ? e : (c && i < c->Elements().size() ? c->Elements()[i] : kNone);
+      auto filled = FillDefaults(r->schema, e, ce, listed ? at.Index(static_cast<int64_t>(i)) : at);
+      if (!filled) return filled;
+      if (!(*filled == e)) elems.Put(i, *std::move(filled));
     }
-    v = Rebuilt(v, std::move(elems));
+    Value rebuilt = std::move(elems).Done();
+    if (!(rebuilt == *v)) out.Put(name, std::move(rebuilt));
   }
-  return cty::ObjectVal(planned.type(), std::move(attrs));
+  return std::move(out).Done();
 }
 
 // ---- suppression ----
@@ -115,16 +127,17 @@ class Suppressor {
   // planned value is known, are offered: an unknown may yet turn out to be a real change.
   Value Object(const SchemaMap& schema, const Value& prior, const Value& planned, const std::string& prefix) {
     if (prior.IsNull() || prior.IsUnknown() || planned.IsNull() || planned.IsUnknown()) return planned;
-    cty::ValueMap attrs = planned.Entries();
+    Edited out(planned);
     for (const auto& [name, s] : schema) {
-      auto it = attrs.find(name);
-      if (it == attrs.end()) continue;
-      Value& x = it->second;
-      Value p = MemberOf(prior, name, x.type());
-      if (x == p || !x.IsWhollyKnown()) continue;
-      x = Attribute(s, p, x, prefix + name);
+      const Value* x = planned.Attr(name);
+      if (x == nullptr || !x->IsWhollyKnown()) continue;
+      const Value* pv = prior.Attr(name);
+      Value p = pv ? *pv : cty::NullVal(x->type());
+      if (*x == p) continue;
+      Value kept = Attribute(s, p, *x, prefix + name);
+      if (!(kept == *x)) out.Put(name, std::move(kept));
     }
-    return cty::ObjectVal(planned.type(), std::move(attrs));
+    return std::move(out).Done();
   }
 
  private:
@@ -207,11 +220,13 @@ class Suppressor {
   Value BlockElements(const Resource& r, const Schema& s, const Value& p, const Value& x,
                       const std::string& key) {
     if (s.type != ValueType::List || p.IsNull() || x.IsNull()) return x;
-    std::vector<Value> elems = x.Elements();
-    for (size_t i = 0; i < elems.size() && i < p.Elements().size(); ++i) {
-      elems[i] = Object(r.schema, p.Elements()[i], elems[i], fmt::format("{}.{}.", key, i));
+    Edited out(x);
+    for (size_t i = 0; i < x.Elements().size() && i < p.Elements().size(); ++i) {
+      const Value& e = x.Elements()[i];
+      Value kept = Object(r.schema, p.Elements()[i], e, fmt::format("{}.{}.", key, i));
+      if (!(kept == e)) out.Put(i, std::move(kept));
     }
-    return Rebuilt(x, std::move(elems));
+    return std::move(out).Done();
   }
 };
 
@@ -220,12 +235,12 @@ class Suppressor {
 // What configuration decides of a block: its computed members nulled.
 Value Written(const SchemaMap& schema, const Value& v) {
   if (v.IsNull() || v.IsUnknown()) return v;
-  cty::ValueMap attrs = v.Entries();
-  for (auto& [name, a] : attrs) {
+  Edited out(v);
+  for (const auto& [name, a] : v.Entries()) {
     auto s = schema.find(name);
-    if (s != schema.end() && s->second.computed) a = cty::NullVal(a.type());
+    if (s != schema.end() && s->second.computed && !a.IsNull()) out.Put(name, cty::NullVal(a.type()));
   }
-  return cty::ObjectVal(v.type(), std::move(attrs));
+  return std::move(out).Done();
 }
 
 // The prior element that a set element continues: the first one that configuration could not tell apart from
@@ -243,32 +258,35 @@ const Value* SetCounterpart(const SchemaMap& schema, const Value& prior_set, con
 Value MarkNewComputed(const SchemaMap& schema, const Value& planned, const Value* prior, bool root) {
   if (planned.IsNull() || planned.IsUnknown()) return planned;
   bool is_new = prior == nullptr || prior->IsNull();
-  cty::ValueMap attrs = planned.Entries();
+  Edited out(planned);
   if (root && is_new && !schema.contains("id")) {
-    if (auto id = attrs.find("id"); id != attrs.end() && id->second.IsNull())
-      id->second = cty::UnknownVal(Type::String());
+    if (const Value* id = planned.Attr("id"); id && id->IsNull())
+      out.Put("id", cty::UnknownVal(Type::String()));
   }
   for (const auto& [name, s] : schema) {
-    auto it = attrs.find(name);
-    if (it == attrs.end()) continue;
-    Value& x = it->second;
-    if (s.computed && x.IsNull() && is_new) {
-      x = cty::UnknownVal(x.type());
+    const Value* x = planned.Attr(name);
+    if (x == nullptr) continue;
+    if (s.computed && x->IsNull() && is_new) {
+      out.Put(name, cty::UnknownVal(x->type()));
       continue;
     }
     const Resource* r = s.ElemResource();
-    if (!r || x.IsNull() || x.IsUnknown()) continue;
-    Value p = is_new ? cty::NullVal(x.type()) : MemberOf(*prior, name, x.type());
-    std::vector<Value> elems;
-    for (size_t i = 0; i < x.Elements().size(); ++i) {
+    if (!r || x->IsNull() || x->IsUnknown()) continue;
+    const Value* p = is_new ? nullptr : MemberOf(*prior, name);
+    if (p && p->IsNull()) p = nullptr;
+    Edited elems(*x);
+    for (size_t i = 0; i < x->Elements().size(); ++i) {
+      const Value& e = x->Elements()[i];
       const Value* pe = nullptr;
-      if (!p.IsNull() && s.type == ValueType::List && i < p.Elements().size()) pe = &p.Elements()[i];
-      if (!p.IsNull() && s.type == ValueType::Set) pe = SetCounterpart(r->schema, p, x.Elements()[i]);
-      elems.push_back(MarkNewComputed(r->schema, x.Elements()[i], pe, false));
+      if (p && s.type == ValueType::List && i < p->Elements().size()) pe = &p->Elements()[i];
+      if (p && s.type == ValueType::Set) pe = SetCounterpart(r->schema, *p, e);
+      Value marked = MarkNewComputed(r->schema, e, pe, false);
+      if (!(marked == e)) elems.Put(i, std::move(marked));
     }
-    x = Rebuilt(x, std::move(elems));
+    Value rebuilt = std::move(elems).Done();
+    if (!(rebuilt == *x)) out.Put(name, std::move(rebuilt));
   }
-  return cty::ObjectVal(planned.type(), std::move(attrs));
+  return std::move(out).Done();
 }
 
 // ---- replacement ----
@@ -284,28 +302,27 @@ bool HasForceNew(const SchemaMap& schema) {
 // reported at the set.
 void ForceNewPaths(const SchemaMap& schema, const Value& prior, const Value& planned, const Path& path,
                    std::vector<Path>& out) {
+  static const Value kNone;
   for (const auto& [name, s] : schema) {
-    const Value* tv = !planned.IsNull() && !planned.IsUnknown() ? planned.Attr(name) : prior.Attr(name);
-    if (!tv) continue;
-    Value p = MemberOf(prior, name, tv->type());
-    Value x = planned.IsUnknown() ? cty::UnknownVal(tv->type()) : MemberOf(planned, name, tv->type());
-    Path at = path.Attribute(name);
+    const Value* pv = MemberOf(prior, name);
+    const Value* xv = MemberOf(planned, name);
+    const Value& p = pv ? *pv : kNone;
+    const Value& x = planned.IsUnknown() ? planned : (xv ? *xv : kNone);
     const Resource* r = s.ElemResource();
     if (s.force_new || (r && s.type == ValueType::Set && HasForceNew(r->schema))) {
-      if (Differs(p, x)) out.push_back(at);
+      if (Differs(p, x)) out.push_back(path.Attribute(name));
       continue;
     }
-    if (!r || s.type != ValueType::List) continue;
+    if (!r || s.type != ValueType::List || !HasForceNew(r->schema)) continue;
     if (x.IsUnknown()) {
-      if (HasForceNew(r->schema)) out.push_back(at);
+      out.push_back(path.Attribute(name));
       continue;
     }
-    Value none = cty::NullVal(tv->type().ElementType());
     size_t n = std::max(p.Elements().size(), x.Elements().size());
     for (size_t i = 0; i < n; ++i) {
-      const Value& pe = i < p.Elements().size() ? p.Elements()[i] : none;
-      const Value& xe = i < x.Elements().size() ? x.Elements()[i] : none;
-      ForceNewPaths(r->schema, pe, xe, at.Index(static_cast<int64_t>(i)), out);
+      const Value& pe = i < p.Elements().size() ? p.Elements()[i] : kNone;
+      const Value& xe = i < x.Elements().size() ? x.Elements()[i] : kNone;
+      ForceNewPaths(r->schema, pe, xe, path.Attribute(name).Index(static_cast<int64_t>(i)), out);
     }
   }
 }

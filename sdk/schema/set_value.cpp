@@ -4,16 +4,13 @@
 
 #include <string>
 
+#include "sdk/schema/core_schema.h"
+
 namespace sdk::schema {
 
 using cty::Kind;
 using cty::Type;
 using cty::Value;
-
-bool IsBlock(const Schema& s) {
-  return (s.type == ValueType::List || s.type == ValueType::Set) && s.ElemResource() != nullptr &&
-         (s.optional || s.required);
-}
 
 namespace {
 

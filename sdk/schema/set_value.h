@@ -11,9 +11,6 @@
 
 namespace sdk::schema {
 
-// A list or set of nested resources that the user writes as blocks (not a computed-only attribute).
-bool IsBlock(const Schema& s);
-
 // Converts `in` for the attribute `key` of schema `s` whose value type is `type`. Members missing from a
 // block are left unset; a null element of a list of blocks becomes a block with nothing set; a null list of
 // blocks becomes an empty one. A value of the wrong shape, a fractional number for an integer, a member the

@@ -56,7 +56,10 @@ class Planner {
   cty::Value V(const char* json) const { return WithEmptyBlocks(core_, *cty::DecodeJson(json, type_)); }
   cty::Value Null() const { return cty::NullVal(type_); }
 
-  PlannedChange Plan(const cty::Value& prior, const cty::Value& config) {
+  // Every answer is judged by a strict host; `problems`, when given, receives what it finds instead of the
+  // test failing on it.
+  PlannedChange Plan(const cty::Value& prior, const cty::Value& config,
+                     hostcheck::Problems* problems = nullptr) {
     cty::Value proposed = hostcheck::ProposedNew(host_, prior, config);
     auto ask = [&](const Schema& s, std::string_view key, std::string_view o, std::string_view n,
                    const cty::Value& planned) {
@@ -66,7 +69,12 @@ class Planner {
     auto got = PlanChange(schema_, prior, proposed, config, ask);
     EXPECT_TRUE(got) << got.error().message();
     if (!got) return {};
-    EXPECT_THAT(hostcheck::CheckPlan(host_, prior, config, got->planned, got->requires_replace), IsEmpty());
+    auto found = hostcheck::CheckPlan(host_, prior, config, got->planned, got->requires_replace);
+    if (problems) {
+      *problems = std::move(found);
+    } else {
+      EXPECT_THAT(found, IsEmpty());
+    }
     return *got;
   }
 
@@ -169,6 +177,15 @@ TEST(PlanChange, SuppressedMapEntriesKeepTheirPriorValues) {
   EXPECT_TRUE(changed.unchanged);
   EXPECT_EQ(*changed.planned.Attr("annotations")->Attr("system/zone"), cty::StringVal("z1"));
   EXPECT_THAT(p.asked(), ElementsAre("annotations.system/zone", "annotations.system/zone"));
+
+  // Together with a real change the ignored entry still keeps its prior value. The result is neither the
+  // configuration nor the prior map, which only a host tolerating this provider shape accepts.
+  hostcheck::Problems problems;
+  auto mixed = p.Plan(prior, p.V(R"({"name":"web","slug":"w","annotations":{"a":"2"}})"), &problems);
+  EXPECT_EQ(
+      *mixed.planned.Attr("annotations"),
+      cty::MapVal(cty::Type::String(), {{"a", cty::StringVal("2")}, {"system/zone", cty::StringVal("z1")}}));
+  EXPECT_THAT(problems, ElementsAre(::testing::HasSubstr("annotations: planned value")));
 }
 
 TEST(PlanChange, UnknownValuesAreNeverSuppressed) {

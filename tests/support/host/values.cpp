@@ -5,6 +5,7 @@
 #include "sdk/cty/json.h"
 #include "sdk/cty/msgpack.h"
 #include "sdk/schema/dynamic_value.h"
+#include "sdk/schema/stored_form.h"
 #include "tests/support/host/rpc.h"
 
 namespace testhost {
@@ -80,40 +81,6 @@ sdk::Result<const CoreBlock*> AnnouncedSchema::Resource(std::string_view type_na
 
 namespace {
 
-// Replaces null LIST, SET and MAP block collections by empty ones, at every level.
-Value EmptyBlocks(const CoreBlock& block, const Value& object) {
-  if (object.IsNull() || object.IsUnknown()) return object;
-  sdk::cty::ValueMap attrs = object.Entries();
-  for (const auto& b : block.block_types) {
-    Value& v = attrs[b.type_name];
-    const sdk::cty::Type& t =
-        object.type().Attribute(b.type_name) ? *object.type().Attribute(b.type_name) : v.type();
-    switch (b.nesting) {
-      case Nesting::List:
-      case Nesting::Set: {
-        if (v.IsUnknown()) break;
-        std::vector<Value> elems;
-        for (const auto& e : v.Elements()) elems.push_back(EmptyBlocks(b.block, e));
-        v = b.nesting == Nesting::List ? sdk::cty::ListVal(t.ElementType(), std::move(elems))
-                                       : sdk::cty::SetVal(t.ElementType(), std::move(elems));
-        break;
-      }
-      case Nesting::Map: {
-        if (v.IsUnknown()) break;
-        sdk::cty::ValueMap entries;
-        for (const auto& [k, e] : v.Entries()) entries.emplace(k, EmptyBlocks(b.block, e));
-        v = sdk::cty::MapVal(t.ElementType(), std::move(entries));
-        break;
-      }
-      case Nesting::Single:
-      case Nesting::Group:
-        v = EmptyBlocks(b.block, v);
-        break;
-    }
-  }
-  return sdk::cty::ObjectVal(object.type(), std::move(attrs));
-}
-
 sdk::Result<Value> Replace(const Value& v, const sdk::cty::Type& type,
                            const std::vector<sdk::cty::PathStep>& steps, size_t i) {
   if (i == steps.size()) return sdk::cty::UnknownVal(type);
@@ -152,7 +119,7 @@ sdk::Result<Value> Replace(const Value& v, const sdk::cty::Type& type,
 sdk::Result<Value> ConfigFromJson(const CoreBlock& block, std::string_view json) {
   auto v = sdk::cty::DecodeJson(json, sdk::schema::ImpliedType(block));
   if (!v) return v;
-  return EmptyBlocks(block, *v);
+  return sdk::schema::WithEmptyBlocks(block, *v);
 }
 
 sdk::Result<Value> WithUnknown(const Value& value, const sdk::cty::Path& path) {

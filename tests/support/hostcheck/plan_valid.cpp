@@ -41,29 +41,13 @@ void CheckAttribute(const Attribute& a, const Value& prior_in, const Value& conf
   }
 }
 
-const char* CollectionName(Nesting n) {
-  switch (n) {
-    case Nesting::List:
-      return "list";
-    case Nesting::Set:
-      return "set";
-    case Nesting::Map:
-      return "map";
-    case Nesting::Group:
-      return "group";
-    case Nesting::Single:
-      break;
-  }
-  return "single";
-}
-
 void CheckNested(const NestedBlock& nb, const Value& prior, const Value& config_in, const Value& planned,
                  const Path& path, Problems& out) {
   if (planned.IsNull() && nb.nesting != Nesting::Single) {
     Report(out, path,
            fmt::format(
                "attribute representing a {} of nested blocks must be empty to indicate no blocks, not null",
-               CollectionName(nb.nesting)));
+               sdk::schema::NestingName(nb.nesting)));
     return;
   }
   if (Unrefined(planned) == Unrefined(config_in)) return;

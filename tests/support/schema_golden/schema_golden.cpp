@@ -15,22 +15,6 @@ using sdk::schema::Nesting;
 
 namespace {
 
-const char* NestingName(Nesting n) {
-  switch (n) {
-    case Nesting::Single:
-      return "single";
-    case Nesting::Group:
-      return "group";
-    case Nesting::List:
-      return "list";
-    case Nesting::Set:
-      return "set";
-    case Nesting::Map:
-      return "map";
-  }
-  return "invalid";
-}
-
 bool ValidBlockName(const std::string& name) {
   if (name.empty()) return false;
   for (char c : name) {
