@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "provider/resource_corvellan_compute_workload.h"
 #include "provider/version.h"
 #include "sdk/log/log.h"
 
@@ -24,7 +25,11 @@ sdk::schema::SchemaMap Settings() {
 // Resource types, each registered under its name by the issue that brings it, in this order: compute
 // workload, VPC network, VPC network subnet, VPC route, network policy, object storage bucket, network
 // allocation, network allocation claim.
-std::map<std::string, sdk::schema::Resource, std::less<>> Registry() { return {}; }
+std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
+  return {
+      {"corvellan_compute_workload", resourceComputeWorkload()},
+  };
+}
 
 }  // namespace
 

@@ -86,7 +86,9 @@ TEST_F(ProviderPlugin, SchemaHasFiveOptionalTextSettingsThreeSensitive) {
             (std::vector<std::string>{"access_token", "base_url", "client_id", "client_secret", "stack_id"}));
   EXPECT_EQ(sensitive, (std::vector<std::string>{"access_token", "client_id", "client_secret"}));
   EXPECT_TRUE(running_.schema.provider.block_types.empty());
-  EXPECT_TRUE(running_.schema.resources.empty());
+  std::vector<std::string> resources;
+  for (const auto& [name, block] : running_.schema.resources) resources.push_back(name);
+  EXPECT_EQ(resources, (std::vector<std::string>{"corvellan_compute_workload"}));
   EXPECT_TRUE(running_.schema.response.data_source_schemas().empty());
 }
 

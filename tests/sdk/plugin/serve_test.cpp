@@ -118,7 +118,7 @@ TEST(Serve, MutualTlsHandshakeHealthSchemaAndShutdown) {
   ASSERT_TRUE(schema) << schema.error().message();
   EXPECT_TRUE(schema->has_provider());
   EXPECT_TRUE(schema->provider().has_block());
-  EXPECT_TRUE(schema->resource_schemas().empty());
+  for (const auto& [name, resource] : schema->resource_schemas()) EXPECT_TRUE(resource.has_block()) << name;
   EXPECT_TRUE(schema->data_source_schemas().empty());
   EXPECT_TRUE(schema->diagnostics().empty());
 

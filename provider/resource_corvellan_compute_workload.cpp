@@ -1,0 +1,322 @@
+#include "provider/resource_corvellan_compute_workload.h"
+
+#include "provider/resource_corvellan_compute_workload_instance.h"
+#include "provider/resource_corvellan_core.h"
+
+namespace provider {
+
+using sdk::schema::Resource;
+using sdk::schema::Schema;
+
+namespace {
+
+Schema StringList() { return Schema::List(Schema::String()); }
+Schema StringMap() { return Schema::Map(Schema::String()); }
+
+// A list of at most one block: how the schema spells one nested block.
+Schema OneBlock(Resource block) { return Schema::List(std::move(block)).MaxItems(1); }
+
+Resource AllocationSelector() {
+  return {.schema = {
+              {"allocation_class", Schema::String().Required()},
+              {"match_expressions", Schema::List(resourceComputeMatchExpressionSchema()).Required()},
+          }};
+}
+
+Resource AllocationTemplate() {
+  return {.schema = {
+              {"allocation_class", Schema::String().Required()},
+              {"ip_family", Schema::String().Required()},
+              {"prefix_length", Schema::Int().Required()},
+              {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
+              {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional()},
+          }};
+}
+
+// The three ways of choosing an allocation are not exclusive of one another.
+Resource AllocationChoice() {
+  return {.schema = {
+              {"name", Schema::String().Optional()},
+              {"selector", OneBlock(AllocationSelector()).Optional()},
+              {"template", OneBlock(AllocationTemplate()).Optional()},
+          }};
+}
+
+Resource ClaimTemplate() {
+  return {.schema = {
+              {"ip_family", Schema::String().Required()},
+              {"prefix_length", Schema::Int().Required()},
+              {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
+              {"allocation", OneBlock(AllocationChoice()).Optional()},
+          }};
+}
+
+Resource NetworkInterface() {
+  return {
+      .schema = {
+          {"network", Schema::String().Required()},
+          {"enable_one_to_one_nat", Schema::Bool().Optional().Default(true)},
+          {"ip_families", StringList().Optional().Computed().MaxItems(2)},
+          {"subnet", Schema::String().Optional()},
+          {"ipv6_subnet", Schema::String().Optional()},
+          {"assignments", Schema::List(resourceComputeWorkloadNetworkAssignments()).Optional().Computed()},
+      }};
+}
+
+Resource RegistryCredentials() {
+  return {.schema = {
+              {"server", Schema::String().Optional()},
+              {"username", Schema::String().Required()},
+              {"password", Schema::String().Required().Sensitive()},
+              {"email", Schema::String().Optional().Sensitive()},
+          }};
+}
+
+Resource PullCredential() {
+  return {.schema = {{"docker_registry", OneBlock(RegistryCredentials()).Required()}}};
+}
+
+Resource VolumeClaim() {
+  return {.schema = {
+              {"name", Schema::String().Required()},
+              {"slug", Schema::String().Optional()},
+              {"storage_class", Schema::String().Optional().Default("corvellan-edge/network-standard")},
+              {"resources", resourceComputeWorkloadResourcesSchema()},
+          }};
+}
+
+Resource ScaleMetric() {
+  return {.schema = {
+              {"metric", Schema::String().Required()},
+              {"average_utilization", Schema::Int().Optional()},
+              {"average_value", Schema::String().Optional()},
+          }};
+}
+
+Resource ScaleSettings() {
+  return {.schema = {{"metrics", Schema::List(ScaleMetric()).Required().MinItems(1)}}};
+}
+
+Resource Target() {
+  return {.schema = {
+              {"name", Schema::String().Required()},
+              {"min_replicas", Schema::Int().Required()},
+              {"max_replicas", Schema::Int().Optional()},
+              {"scale_settings", OneBlock(ScaleSettings()).Optional()},
+              {"deployment_scope", Schema::String().Optional().Default("cityCode")},
+              {"selector", Schema::List(resourceComputeMatchExpressionSchema()).Required().MinItems(1)},
+          }};
+}
+
+Resource RuntimeSecurityContext() {
+  return {.schema = {
+              {"run_as_group", Schema::String().Optional().Default("")},
+              {"run_as_user", Schema::String().Optional().Default("")},
+              {"run_as_non_root", Schema::Bool().Optional().Default(false)},
+              {"supplemental_groups", StringList().Optional()},
+              {"sysctl", StringMap().Optional()},
+          }};
+}
+
+Resource VirtualMachineRuntimeEnvironment() {
+  return {.schema = {{"dns", OneBlock(resourceComputeRuntimeEnvironmentDns()).Required()}}};
+}
+
+Resource HostAlias() {
+  return {.schema = {
+              {"address", Schema::String().Required()},
+              {"hostnames", Schema::Set(Schema::String()).Required()},
+          }};
+}
+
+Resource Resolver() {
+  return {.schema = {
+              {"nameservers", StringList().Optional()},
+              {"search", StringList().Optional()},
+              {"options", StringMap().Optional()},
+          }};
+}
+
+Resource Port() {
+  return {.schema = {
+              {"name", Schema::String().Required()},
+              {"port", Schema::Int().Required()},
+              {"protocol", Schema::String().Optional().Default("tcp")},
+              {"enable_implicit_network_policy", Schema::Bool().Optional().Default(false)},
+          }};
+}
+
+Resource HTTPCheck() {
+  return {.schema = {
+              {"path", Schema::String().Optional().Default("/")},
+              {"port", Schema::Int().Required()},
+              {"scheme", Schema::String().Optional().Default("http")},
+              {"http_headers", StringMap().Optional()},
+          }};
+}
+
+Resource TCPCheck() { return {.schema = {{"port", Schema::Int().Required()}}}; }
+
+Resource Probe() {
+  return {.schema = {
+              {"http_get", OneBlock(HTTPCheck()).Optional()},
+              {"tcp_socket", OneBlock(TCPCheck()).Optional()},
+              {"initial_delay_seconds", Schema::Int().Optional().Default(0)},
+              {"timeout_seconds", Schema::Int().Optional().Default(10)},
+              {"period_seconds", Schema::Int().Optional().Default(60)},
+              {"success_threshold", Schema::Int().Required()},
+              {"failure_threshold", Schema::Int().Required()},
+          }};
+}
+
+Resource FieldReference() {
+  return {.schema = {
+              {"field_path", Schema::String().Optional()},
+              {"optional", Schema::Bool().Optional()},
+          }};
+}
+
+Resource ValueSource() { return {.schema = {{"instance_field_ref", OneBlock(FieldReference()).Optional()}}}; }
+
+Resource EnvironmentVariable() {
+  return {.schema = {
+              {"key", Schema::String().Required()},
+              {"value", Schema::String().Optional()},
+              {"secret_value", Schema::String().Optional().Sensitive()},
+              {"value_from", OneBlock(ValueSource()).Optional()},
+          }};
+}
+
+Resource Capabilities() {
+  return {.schema = {
+              {"add", Schema::Set(Schema::String()).Optional()},
+              {"drop", Schema::Set(Schema::String()).Optional()},
+          }};
+}
+
+Resource ContainerSecurityContext() {
+  return {.schema = {
+              {"allow_privilege_escalation", Schema::Bool().Optional().Default(false)},
+              {"read_only_root_filesystem", Schema::Bool().Optional().Default(false)},
+              {"run_as_group", Schema::String().Optional().Default("")},
+              {"run_as_user", Schema::String().Optional().Default("")},
+              {"run_as_non_root", Schema::Bool().Optional().Default(false)},
+              {"capabilities", OneBlock(Capabilities()).Optional()},
+          }};
+}
+
+}  // namespace
+
+Resource resourceComputeWorkload() {
+  Resource r;
+  r.schema = {
+      {"name", Schema::String().Required()},
+      {"slug", Schema::String().Required().ForceNew()},
+      {"labels", StringMap().Optional()},
+      {"annotations", StringMap().Optional().Computed().DiffSuppress(suppressIgnoredWorkloadAnnotationDiff)},
+      {"version", Schema::String().Computed()},
+      {"network_interface", Schema::List(NetworkInterface()).Required().MinItems(1)},
+      {"image_pull_credentials", Schema::List(PullCredential()).Optional()},
+      {"virtual_machine",
+       OneBlock(resourceComputeWorkloadVirtualMachine()).Optional().ConflictsWith({"container"})},
+      {"container", Schema::List(resourceComputeWorkloadContainer())
+                        .Optional()
+                        .ConflictsWith({"virtual_machine"})
+                        .Validate(validateUniqueBlockMember("name", "container"))},
+      {"init_container", Schema::List(resourceComputeWorkloadContainer())
+                             .Optional()
+                             .ConflictsWith({"virtual_machine"})
+                             .Validate(validateUniqueBlockMember("name", "init container"))},
+      {"volume_claim", Schema::List(VolumeClaim()).Optional()},
+      {"target",
+       Schema::List(Target()).Required().MinItems(1).Validate(validateUniqueBlockMember("name", "target"))},
+      {"container_runtime_environment", OneBlock(resourceComputeContainerRuntimeEnvironment())
+                                            .Optional()
+                                            .ConflictsWith({"virtual_machine_runtime_environment"})},
+      {"virtual_machine_runtime_environment", OneBlock(VirtualMachineRuntimeEnvironment())
+                                                  .Optional()
+                                                  .ConflictsWith({"container_runtime_environment"})},
+      {"instances", Schema::List(resourceComputeWorkloadInstance()).Optional().Computed()},
+  };
+  return r;
+}
+
+Schema resourceComputeWorkloadPortSchema() {
+  return Schema::List(Port()).Optional().Validate(validateUniqueBlockMember("name", "port"));
+}
+
+Schema resourceComputeWorkloadProbeSchema() { return OneBlock(Probe()).Optional(); }
+
+Schema resourceComputeWorkloadResourcesSchema() {
+  return OneBlock(Resource{.schema = {{"requests", StringMap().Required()}}}).Required();
+}
+
+Schema resourceComputeWorkloadVolumeMountSchema() {
+  return Schema::List(Resource{.schema =
+                                   {
+                                       {"slug", Schema::String().Required()},
+                                       {"mount_path", Schema::String().Required()},
+                                   }})
+      .Optional();
+}
+
+Schema resourceComputeWorkloadEnvVars() {
+  return Schema::List(EnvironmentVariable())
+      .Optional()
+      .Validate(validateUniqueBlockMember("key", "environment variable"));
+}
+
+Schema resourceComputeWorkloadSecurityContextSchema() {
+  return OneBlock(ContainerSecurityContext()).Optional();
+}
+
+Resource resourceComputeWorkloadNetworkAssignments() {
+  return {.schema = {
+              {"slug", Schema::String().Required()},
+              {"mode", Schema::String().Required()},
+              {"allocation_claim_template", OneBlock(ClaimTemplate()).Optional()},
+          }};
+}
+
+Resource resourceComputeContainerRuntimeEnvironment() {
+  return {.schema = {
+              {"termination_grace_period_seconds", Schema::Int().Optional()},
+              {"share_process_namespace", Schema::Bool().Optional().Default(false)},
+              {"security_context", OneBlock(RuntimeSecurityContext()).Optional()},
+              {"dns", OneBlock(resourceComputeRuntimeEnvironmentDns()).Required()},
+          }};
+}
+
+Resource resourceComputeRuntimeEnvironmentDns() {
+  return {.schema = {
+              {"host_aliases", Schema::List(HostAlias()).Optional()},
+              {"resolver_config", Schema::List(Resolver()).Optional()},
+          }};
+}
+
+const std::set<std::string, std::less<>>& ignoredWorkloadAnnotations() {
+  static const std::set<std::string, std::less<>> keys{std::string(kAnycastSubnetsAnnotation)};
+  return keys;
+}
+
+namespace {
+
+// Every entry of `a` outside the ignored keys is in `b` with the same text.
+bool Covers(const sdk::cty::Value& a, const sdk::cty::Value& b) {
+  for (const auto& [key, value] : a.Entries()) {
+    if (ignoredWorkloadAnnotations().contains(key)) continue;
+    const sdk::cty::Value* other = b.Attr(key);
+    if (other == nullptr || !(*other == value)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool suppressIgnoredWorkloadAnnotationDiff(std::string_view, std::string_view, std::string_view,
+                                           const sdk::schema::ResourceData& data) {
+  const auto [prior, planned] = data.GetChange("annotations");
+  return Covers(planned, prior) && Covers(prior, planned);
+}
+
+}  // namespace provider

@@ -1,0 +1,53 @@
+#include "provider/resource_corvellan_compute_workload_instance.h"
+
+#include "provider/resource_corvellan_core.h"
+
+namespace provider {
+
+using sdk::schema::Resource;
+using sdk::schema::Schema;
+
+namespace {
+
+Resource InterfaceStatus() {
+  return {.schema = {
+              {"network", Schema::String().Required()},
+              {"ip_address", Schema::String().Required()},
+              {"ip_address_aliases", Schema::List(Schema::String()).Optional()},
+              {"gateway", Schema::String().Required()},
+              {"ipv6_address", Schema::String().Required()},
+              {"ipv6_address_aliases", Schema::List(Schema::String()).Optional()},
+              {"ipv6_gateway", Schema::String().Required()},
+          }};
+}
+
+}  // namespace
+
+// The container and virtual-machine blocks are the workload's own, so a secret value stays sensitive here
+// too. Conflicts name the workload's top-level keys, as every flat path does.
+Resource resourceComputeWorkloadInstance() {
+  return {
+      .schema = {
+          {"name", Schema::String().Required()},
+          {"metadata", Schema::List(resourceComputeMetadata()).Optional().MaxItems(1)},
+          {"location", Schema::List(resourceComputeLocation()).Optional().MaxItems(1)},
+          {"external_ip_address", Schema::String().Optional()},
+          {"ip_address", Schema::String().Optional()},
+          {"external_ipv6_address", Schema::String().Optional()},
+          {"ipv6_address", Schema::String().Optional()},
+          {"network_interface", Schema::List(InterfaceStatus()).Optional()},
+          {"virtual_machine", Schema::List(resourceComputeWorkloadVirtualMachine())
+                                  .Optional()
+                                  .MaxItems(1)
+                                  .ConflictsWith({"container"})},
+          {"container",
+           Schema::List(resourceComputeWorkloadContainer()).Optional().ConflictsWith({"virtual_machine"})},
+          {"init_container",
+           Schema::List(resourceComputeWorkloadContainer()).Optional().ConflictsWith({"virtual_machine"})},
+          {"reason", Schema::String().Optional()},
+          {"message", Schema::String().Optional()},
+          {"phase", Schema::String().Optional()},
+      }};
+}
+
+}  // namespace provider

@@ -1,0 +1,113 @@
+#include "provider/resource_corvellan_core.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "provider/resource_corvellan_compute_workload.h"
+
+namespace provider {
+
+using sdk::schema::Resource;
+using sdk::schema::Schema;
+
+Resource resourceComputeMatchExpressionSchema() {
+  return {.schema = {
+              {"key", Schema::String().Required()},
+              {"operator", Schema::String().Required()},
+              {"values", Schema::List(Schema::String()).Required().MinItems(1)},
+          }};
+}
+
+Resource resourceComputeNetworkAllocationReclaimPolicy() {
+  return {.schema = {
+              {"action", Schema::String().Required()},
+              {"idle_retention_period", Schema::String().Optional()},
+          }};
+}
+
+Resource resourceComputeCondition() {
+  Resource r;
+  for (const char* key :
+       {"type", "status", "observed_version", "last_transition_time", "reason", "message"}) {
+    r.schema.emplace(key, Schema::String().Required());
+  }
+  return r;
+}
+
+Resource resourceComputeNetworkAllocationResourceBinding() {
+  return {.schema = {
+              {"type", Schema::String().Required()},
+              {"name", Schema::String().Optional()},
+          }};
+}
+
+Resource resourceComputeWorkloadContainer() {
+  return {.schema = {
+              {"name", Schema::String().Required()},
+              {"image", Schema::String().Required()},
+              {"command", Schema::List(Schema::String()).Optional()},
+              {"args", Schema::List(Schema::String()).Optional()},
+              {"env", resourceComputeWorkloadEnvVars()},
+              {"port", resourceComputeWorkloadPortSchema()},
+              {"readiness_probe", resourceComputeWorkloadProbeSchema()},
+              {"liveness_probe", resourceComputeWorkloadProbeSchema()},
+              {"resources", resourceComputeWorkloadResourcesSchema()},
+              {"volume_mount", resourceComputeWorkloadVolumeMountSchema()},
+              {"security_context", resourceComputeWorkloadSecurityContextSchema()},
+          }};
+}
+
+Resource resourceComputeWorkloadVirtualMachine() {
+  return {.schema = {
+              {"name", Schema::String().Required()},
+              {"image", Schema::String().Required()},
+              {"port", resourceComputeWorkloadPortSchema()},
+              {"liveness_probe", resourceComputeWorkloadProbeSchema()},
+              {"readiness_probe", resourceComputeWorkloadProbeSchema()},
+              {"resources", resourceComputeWorkloadResourcesSchema()},
+              {"volume_mount", resourceComputeWorkloadVolumeMountSchema()},
+              {"user_data", Schema::String().Optional()},
+          }};
+}
+
+Resource resourceComputeLocation() {
+  Resource r;
+  for (const char* key : {"name", "city", "city_code", "subdivision", "subdivision_code", "country",
+                          "country_code", "region", "region_code", "continent", "continent_code"}) {
+    r.schema.emplace(key, Schema::String().Optional());
+  }
+  r.schema.emplace("latitude", Schema::Float().Optional());
+  r.schema.emplace("longitude", Schema::Float().Optional());
+  return r;
+}
+
+Resource resourceComputeMetadata() {
+  return {.schema = {
+              {"labels", Schema::Map(Schema::String()).Optional()},
+              {"annotations", Schema::Map(Schema::String()).Optional()},
+          }};
+}
+
+sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what) {
+  return [member = std::move(member), what = std::move(what)](const sdk::cty::Value& list,
+                                                              const sdk::cty::Path& path) {
+    sdk::schema::Diagnostics diags;
+    if (list.IsNull() || list.IsUnknown()) return diags;
+    std::set<std::string, std::less<>> seen;
+    const auto& blocks = list.Elements();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      if (blocks[i].IsNull() || blocks[i].IsUnknown()) continue;
+      const sdk::cty::Value* text = blocks[i].Attr(member);
+      if (text == nullptr || text->IsNull() || text->IsUnknown()) continue;
+      if (seen.insert(text->AsString()).second) continue;
+      diags.push_back(
+          sdk::schema::ErrorDiagnostic(fmt::format("duplicate {} {} \"{}\": each {} needs a {} of its own",
+                                                   what, member, text->AsString(), what, member),
+                                       path.Index(static_cast<int64_t>(i)).Attribute(member)));
+    }
+    return diags;
+  };
+}
+
+}  // namespace provider

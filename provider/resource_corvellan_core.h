@@ -1,0 +1,35 @@
+// Schema blocks that several resources share: the selector term, the reclaim policy, the status condition and
+// the resource binding, each the element of a list that its user declares with its own presence and item
+// limits; and the container, virtual-machine, location and instance metadata blocks of the compute workload.
+// Every builder returns a new block that nothing else shares.
+#pragma once
+
+#include <string>
+
+#include "sdk/schema/schema.h"
+
+namespace provider {
+
+// One term of a label selector: key, operator and at least one value.
+sdk::schema::Resource resourceComputeMatchExpressionSchema();
+// What happens to an allocated prefix once nothing uses it: an action and an optional retention period.
+sdk::schema::Resource resourceComputeNetworkAllocationReclaimPolicy();
+// One status condition as the API reports it.
+sdk::schema::Resource resourceComputeCondition();
+// The resource an allocation claim is bound to.
+sdk::schema::Resource resourceComputeNetworkAllocationResourceBinding();
+
+// One container of a workload or of one of its instances.
+sdk::schema::Resource resourceComputeWorkloadContainer();
+// The virtual machine of a workload or of one of its instances.
+sdk::schema::Resource resourceComputeWorkloadVirtualMachine();
+// Where an instance runs.
+sdk::schema::Resource resourceComputeLocation();
+// The labels and annotations of an instance.
+sdk::schema::Resource resourceComputeMetadata();
+
+// A hook for a list of blocks that refuses two blocks with the same text under `member`, naming the
+// duplicate; `what` names the blocks in the message ("container", "port"). Unknown members are not compared.
+sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what);
+
+}  // namespace provider

@@ -1,0 +1,36 @@
+// Conversion of a compute workload's resource data (its planned values, with the prior state for the change
+// tests) into the workload API's records. Pure: nothing is sent, nothing fails; the container and probe
+// converters write debug lines that name containers, probes and environment variable keys, never a value.
+#pragma once
+
+#include <string>
+
+#include "api/workload/workload_models/v1_container_spec_map_entry.h"
+#include "api/workload/workload_models/v1_resource_requirements.h"
+#include "api/workload/workload_models/v1_virtual_machine_spec_map_entry.h"
+#include "api/workload/workload_models/v1_workload.h"
+#include "sdk/schema/resource_data.h"
+
+namespace provider {
+
+// How the workload will be sent. A create or patch carries the runtime settings only where they changed; a
+// replacement is the workload's whole new definition, so it carries every runtime block the configuration
+// holds and keeps the annotations that only the platform sets (ignoredWorkloadAnnotations) from the prior
+// state.
+enum class WorkloadWrite { CreateOrPatch, Replace };
+
+workload_models::V1Workload convertComputeWorkload(const sdk::schema::ResourceData& data,
+                                                   WorkloadWrite write = WorkloadWrite::CreateOrPatch);
+
+// The containers (list key "container" or "init_container") by name, and the virtual machines
+// ("virtual_machine") by name; a later block with the same name replaces an earlier one.
+workload_models::V1ContainerSpecMapEntry convertComputeWorkloadContainers(
+    const std::string& key, const sdk::schema::ResourceData& data);
+workload_models::V1VirtualMachineSpecMapEntry convertComputeWorkloadVirtualMachines(
+    const std::string& key, const sdk::schema::ResourceData& data);
+
+// The requests of the first block of the `resources` list at `path` ("volume_claim.0.resources").
+workload_models::V1ResourceRequirements convertComputeWorkloadResourceRequirements(
+    const std::string& path, const sdk::schema::ResourceData& data);
+
+}  // namespace provider

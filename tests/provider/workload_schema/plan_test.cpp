@@ -1,0 +1,118 @@
+// Planning with the workload schema: differences that only the platform's own annotations make are
+// suppressed, as a whole or not at all; a new slug replaces the workload, anything else updates it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "provider/resource_corvellan_compute_workload.h"
+#include "sdk/schema/core_schema.h"
+#include "sdk/schema/defaults.h"
+#include "sdk/schema/lifecycle.h"
+#include "tests/support/host/values.h"
+#include "tests/support/hostcheck/proposed_new.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kAnycast(provider::kAnycastSubnetsAnnotation);
+
+const sdk::schema::Resource& Workload() {
+  static const sdk::schema::Resource r = provider::resourceComputeWorkload();
+  return r;
+}
+
+const sdk::schema::CoreBlock& Block() {
+  static const auto block = sdk::schema::ToCoreBlock(Workload().schema, sdk::schema::BlockKind::Resource);
+  return block;
+}
+
+// A configuration with the given annotations (null: none given) and the other keys of `patch`.
+sdk::cty::Value Config(const json& annotations, const json& patch = json::object()) {
+  json doc = json::parse(R"({
+    "name": "web", "slug": "web",
+    "network_interface": [{"network": "default"}],
+    "container": [{"name": "app", "image": "nginx", "resources": [{"requests": {"cpu": "1"}}]}],
+    "target": [{"name": "t", "min_replicas": 1, "selector": [{"key": "k", "operator": "In", "values": ["v"]}]}]
+  })");
+  doc["annotations"] = annotations;
+  doc.merge_patch(patch);
+  auto config = testhost::ConfigFromJson(Block(), doc.dump());
+  EXPECT_TRUE(config.has_value()) << (config ? "" : config.error().message());
+  return config.value_or(sdk::cty::Value());
+}
+
+// The stored state of the configuration, with an ID and the annotations the platform reported.
+sdk::cty::Value State(const json& annotations) {
+  auto planned = sdk::schema::ApplyDefaults(Workload().schema, Config(annotations));
+  EXPECT_TRUE(planned.has_value());
+  sdk::cty::ValueMap attrs = planned->Entries();
+  attrs["id"] = sdk::cty::StringVal("w-1");
+  attrs["version"] = sdk::cty::StringVal("1");
+  return sdk::cty::ObjectVal(planned->type(), std::move(attrs));
+}
+
+struct Case {
+  const char* name;
+  json prior;
+  json planned;
+  bool suppressed;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class AnnotationSuppression : public testing::TestWithParam<Case> {};
+
+TEST_P(AnnotationSuppression, DependsOnTheWholeMapsOnly) {
+  const Case& c = GetParam();
+  sdk::schema::ResourceData data(Workload().schema, State(c.prior), State(c.planned));
+  for (const std::string& key :
+       {std::string("annotations.%"), std::string("annotations.owner"), "annotations." + kAnycast}) {
+    EXPECT_EQ(provider::suppressIgnoredWorkloadAnnotationDiff(key, "a", "b", data), c.suppressed) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, AnnotationSuppression,
+    testing::Values(Case{"platform_key_added", {{"owner", "a"}, {kAnycast, "s-1"}}, {{"owner", "a"}}, true},
+                    Case{"platform_key_changed", {{kAnycast, "s-1"}}, {{kAnycast, "s-2"}}, true},
+                    Case{"both_empty", json::object(), json::object(), true},
+                    Case{"other_value_changed", {{"owner", "a"}, {kAnycast, "s-1"}}, {{"owner", "b"}}, false},
+                    Case{"other_key_added", {{kAnycast, "s-1"}}, {{"owner", "a"}}, false},
+                    Case{"other_key_removed", {{"owner", "a"}, {"team", "x"}}, {{"owner", "a"}}, false}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+const sdk::cty::Value& Prior() {
+  static const sdk::cty::Value prior = State({{"owner", "a"}, {kAnycast, "s-1"}});
+  return prior;
+}
+
+sdk::schema::PlanOutcome Plan(const json& annotations, const json& patch = json::object()) {
+  static const auto type = sdk::schema::MakeResourceType("corvellan_compute_workload", Workload());
+  sdk::cty::Value config = Config(annotations, patch);
+  auto outcome =
+      sdk::schema::PlanStep(type, Prior(), hostcheck::ProposedNew(Block(), Prior(), config), config);
+  EXPECT_TRUE(outcome.diagnostics.empty()) << outcome.diagnostics.front().summary;
+  return outcome;
+}
+
+TEST(WorkloadPlan, KeepsThePlatformAnnotationUnlessAnotherAnnotationChanges) {
+  auto same = Plan({{"owner", "a"}});
+  EXPECT_TRUE(same.unchanged);
+  EXPECT_EQ(*same.planned.Attr("annotations"), *Prior().Attr("annotations"));
+
+  auto changed = Plan({{"owner", "b"}});
+  EXPECT_FALSE(changed.unchanged);
+  EXPECT_EQ(changed.planned.Attr("annotations")->ToDebugString(), R"({owner = "b"})");
+}
+
+TEST(WorkloadPlan, ANewSlugReplacesTheWorkloadAndANewNameUpdatesIt) {
+  const json annotations = {{"owner", "a"}};
+  auto slug = Plan(annotations, {{"slug", "web-2"}});
+  EXPECT_EQ(slug.requires_replace, std::vector<sdk::cty::Path>{sdk::cty::Path().Attribute("slug")});
+  auto name = Plan(annotations, {{"name", "web-2"}});
+  EXPECT_FALSE(name.unchanged);
+  EXPECT_TRUE(name.requires_replace.empty());
+}
+
+}  // namespace
