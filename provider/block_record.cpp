@@ -64,4 +64,17 @@ int64_t Count(const sdk::schema::ResourceData& data, std::string_view path) {
   return data.Get(fmt::format("{}.#", path)).AsNumber().ToInt64().value_or(0);
 }
 
+bool NeverConfigured(std::string_view path, const sdk::schema::ResourceData& data) {
+  return !data.HasChange(path) && Count(data, path) == 0;
+}
+
+std::vector<std::string> BlockPaths(const sdk::schema::ResourceData& data, std::string_view path) {
+  std::vector<std::string> paths;
+  const int64_t count = Count(data, path);
+  for (int64_t i = 0; i < count; ++i) paths.push_back(fmt::format("{}.{}", path, i));
+  return paths;
+}
+
+std::string At(std::string_view path, std::string_view key) { return fmt::format("{}.{}", path, key); }
+
 }  // namespace provider::record

@@ -32,5 +32,11 @@ sdk::cty::Value Map(const sdk::cty::Value& block, std::string_view key);
 
 // The number of blocks of the list at `path` ("container.0.port"), read at "<path>.#".
 int64_t Count(const sdk::schema::ResourceData& data, std::string_view path);
+// True when the list at `path` has no block and did not change: there is nothing to send for it.
+bool NeverConfigured(std::string_view path, const sdk::schema::ResourceData& data);
+// The paths of the blocks of that list, in order: "container.0", "container.1", ...
+std::vector<std::string> BlockPaths(const sdk::schema::ResourceData& data, std::string_view path);
+// The path of a member below `path`: "container.0" and "image" give "container.0.image".
+std::string At(std::string_view path, std::string_view key);
 
 }  // namespace provider::record

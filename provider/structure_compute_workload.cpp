@@ -16,10 +16,10 @@ namespace provider {
 namespace cty = sdk::cty;
 using sdk::schema::ResourceData;
 using namespace workload_models;  // NOLINT: the records are this file's vocabulary
+using record::At;
+using record::NeverConfigured;
 
 namespace {
-
-std::string At(std::string_view path, std::string_view key) { return fmt::format("{}.{}", path, key); }
 
 template <class T>
 using Items = std::vector<std::optional<T>>;
@@ -127,9 +127,8 @@ Items<V1NetworkInterface> convertComputeWorkloadNetworkInterfaces(const cty::Val
 V1WrappedImagePullCredentials convertComputeWorkloadImagePullCredentials(const std::string& key,
                                                                          const ResourceData& data) {
   V1WrappedImagePullCredentials out;
-  const auto count = record::Count(data, key);
-  for (int64_t i = 0; i < count; ++i) {
-    const cty::Value registry = data.Get(fmt::format("{}.{}.docker_registry.0", key, i));
+  for (const std::string& path : record::BlockPaths(data, key)) {
+    const cty::Value registry = data.Get(At(path, "docker_registry.0"));
     out.push_back(V1ImagePullCredential{.DockerRegistry = V1DockerRegistryCredentials{
                                             .Email = record::Text(registry, "email"),
                                             .Password = record::Text(registry, "password"),
@@ -142,9 +141,7 @@ V1WrappedImagePullCredentials convertComputeWorkloadImagePullCredentials(const s
 
 Items<V1VolumeClaim> convertComputeWorkloadVolumeClaims(const std::string& key, const ResourceData& data) {
   Items<V1VolumeClaim> out;
-  const auto count = record::Count(data, key);
-  for (int64_t i = 0; i < count; ++i) {
-    const std::string path = fmt::format("{}.{}", key, i);
+  for (const std::string& path : record::BlockPaths(data, key)) {
     const cty::Value claim = data.Get(path);
     out.push_back(V1VolumeClaim{
         .Name = record::Text(claim, "name"),
@@ -225,7 +222,7 @@ V1DNSConfig convertComputeWorkloadDNSConfig(const std::string& path, const Resou
 // block and did not change.
 template <class Runtime>
 void convertComputeWorkloadRuntimeDNS(const std::string& path, const ResourceData& data, Runtime& runtime) {
-  if (!data.HasChange(path) && record::Count(data, path) < 1) return;
+  if (NeverConfigured(path, data)) return;
   runtime.HostAliases = convertComputeWorkloadHostAliases(At(path, "0.host_aliases"), data);
   runtime.DNSConfig = convertComputeWorkloadDNSConfig(At(path, "0.resolver_config"), data);
 }
@@ -245,7 +242,7 @@ V1WorkloadInstanceSecurityContext RuntimeSecurityContext(const cty::Value& conte
 
 std::optional<V1WorkloadInstanceContainerRuntimeSettings> convertComputeWorkloadRuntimeContainer(
     const std::string& key, const ResourceData& data) {
-  if (!data.HasChange(key) && record::Count(data, key) == 0) return std::nullopt;
+  if (NeverConfigured(key, data)) return std::nullopt;
   const std::string block = At(key, "0");
   V1WorkloadInstanceContainerRuntimeSettings out;
   out.ShareProcessNamespace = data.GetOk(At(block, "share_process_namespace")).second;
@@ -253,7 +250,7 @@ std::optional<V1WorkloadInstanceContainerRuntimeSettings> convertComputeWorkload
     out.TerminationGracePeriodSeconds = fmt::format("{}", grace.AsNumber().ToInt64().value_or(0));
   }
   const std::string security = At(block, "security_context");
-  if (data.HasChange(security) || record::Count(data, security) > 0) {
+  if (!NeverConfigured(security, data)) {
     out.SecurityContext = RuntimeSecurityContext(data.Get(At(security, "0")));
   }
   convertComputeWorkloadRuntimeDNS(At(block, "dns"), data, out);
@@ -262,7 +259,7 @@ std::optional<V1WorkloadInstanceContainerRuntimeSettings> convertComputeWorkload
 
 std::optional<V1WorkloadInstanceVMRuntimeSettings> convertComputeWorkloadRuntimeVM(const std::string& key,
                                                                                    const ResourceData& data) {
-  if (!data.HasChange(key) && record::Count(data, key) == 0) return std::nullopt;
+  if (NeverConfigured(key, data)) return std::nullopt;
   V1WorkloadInstanceVMRuntimeSettings out;
   convertComputeWorkloadRuntimeDNS(At(key, "0.dns"), data, out);
   return out;

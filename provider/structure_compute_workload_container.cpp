@@ -1,6 +1,5 @@
 // Containers, init containers and virtual machines with their probes, ports, environment variables,
 // resources, volume mounts and security contexts.
-#include <fmt/format.h>
 
 #include <cctype>
 #include <optional>
@@ -16,20 +15,15 @@ namespace provider {
 namespace cty = sdk::cty;
 using sdk::schema::ResourceData;
 using namespace workload_models;  // NOLINT: the records are this file's vocabulary
+using record::At;
+using record::NeverConfigured;
 
 namespace {
-
-std::string At(const std::string& path, std::string_view key) { return fmt::format("{}.{}", path, key); }
 
 // The API spells protocols and schemes in capitals.
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-// A list whose block count is 0 and that did not change has nothing to send.
-bool NeverConfigured(const std::string& path, const ResourceData& data) {
-  return !data.HasChange(path) && record::Count(data, path) == 0;
 }
 
 std::optional<V1HTTPGetAction> convertComputeWorkloadProbeHTTPGet(const cty::Value& probe) {
@@ -176,9 +170,7 @@ std::string Base64(const std::string& text) { return sdk::openapi::EncodeBase64(
 
 V1ContainerSpecMapEntry convertComputeWorkloadContainers(const std::string& key, const ResourceData& data) {
   V1ContainerSpecMapEntry containers;
-  const auto count = record::Count(data, key);
-  for (int64_t i = 0; i < count; ++i) {
-    const std::string path = fmt::format("{}.{}", key, i);
+  for (const std::string& path : record::BlockPaths(data, key)) {
     std::string name = data.Get(At(path, "name")).AsString();
     sdk::log::Printf("[DEBUG] converting workload container '{}'", name);
     containers.insert_or_assign(std::move(name), convertComputeWorkloadContainer(path, data));
@@ -189,9 +181,7 @@ V1ContainerSpecMapEntry convertComputeWorkloadContainers(const std::string& key,
 V1VirtualMachineSpecMapEntry convertComputeWorkloadVirtualMachines(const std::string& key,
                                                                    const ResourceData& data) {
   V1VirtualMachineSpecMapEntry machines;
-  const auto count = record::Count(data, key);
-  for (int64_t i = 0; i < count; ++i) {
-    const std::string path = fmt::format("{}.{}", key, i);
+  for (const std::string& path : record::BlockPaths(data, key)) {
     V1VirtualMachineSpec vm;
     vm.Image = data.Get(At(path, "image")).AsString();
     vm.LivenessProbe = convertComputeWorkloadProbe(At(path, "liveness_probe"), data);

@@ -1,10 +1,10 @@
 #include "sdk/schema/resource_data.h"
 
 #include <charconv>
+#include <optional>
 
 #include <fmt/format.h>
 
-#include "sdk/schema/flat_path.h"
 #include "sdk/schema/read_form.h"
 #include "sdk/schema/set_value.h"
 
@@ -16,22 +16,37 @@ using cty::Value;
 
 namespace {
 
-struct KeyShape {
-  Type type;                   // the type of the value at the key
+bool ParseIndex(std::string_view part, size_t& index) {
+  auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
+  return ec == std::errc() && p == part.data() + part.size();
+}
+
+// What a flat key names in one level's object.
+struct Located {
+  Type type;  // the type of the value at the key, known even where the value has no such part
+  std::optional<Value> value;  // nothing when an element on the way does not exist
   bool block_element = false;  // the key ends at one block of a list or set of blocks
 };
 
-bool IsIndex(std::string_view part) {
-  int64_t i = 0;
-  auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), i);
-  return ec == std::errc() && p == part.data() + part.size() && i >= 0;
+// The part of `v` (a value of `t`) named by one step; nothing when it does not exist. Unknown and null values
+// pass on as unknown and null parts.
+std::optional<Value> Part(const std::optional<Value>& v, const Type& part_type, auto&& pick) {
+  if (!v) return std::nullopt;
+  if (v->IsUnknown()) return cty::UnknownVal(part_type);
+  return pick(*v);
 }
 
-// What a flat key names, found from the schema and the object type alone, so that it is known even where the
-// value has no such element. Nothing when the key names no attribute of the schema.
-std::optional<KeyShape> ShapeOf(const SchemaMap& schema, const Type& object, std::string_view key) {
+Value Count(const Value& v) {
+  if (v.IsUnknown()) return cty::UnknownVal(Type::Number());
+  return cty::IntVal(static_cast<int64_t>(v.Length()));
+}
+
+// Walks a flat key through the schema, the object type and the value together. Set members are indexed in the
+// order reads list them. Nothing when the key names no attribute of the schema.
+std::optional<Located> Locate(const SchemaMap& schema, const Value& object, std::string_view key) {
   const SchemaMap* block = &schema;
-  Type type = object;
+  Type type = object.type();
+  std::optional<Value> value = object;
   size_t start = 0;
   while (true) {
     size_t dot = key.find('.', start);
@@ -39,22 +54,37 @@ std::optional<KeyShape> ShapeOf(const SchemaMap& schema, const Type& object, std
     auto it = block->find(name);
     const Type* t = type.Attribute(name);
     if (it == block->end() || !t) return std::nullopt;
-    if (dot == std::string_view::npos) return KeyShape{*t};
+    value = Part(value, *t, [&](const Value& o) -> std::optional<Value> {
+      const Value* a = o.IsNull() ? nullptr : o.Attr(name);
+      return a ? *a : cty::NullVal(*t);
+    });
+    if (dot == std::string_view::npos) return Located{*t, value};
     std::string_view rest = key.substr(dot + 1);
     const Schema& s = it->second;
     if (s.type == ValueType::Map) {
-      if (rest == "%") return KeyShape{Type::Number()};
-      return KeyShape{t->ElementType()};
+      if (rest == "%") return Located{Type::Number(), value ? std::optional(Count(*value)) : std::nullopt};
+      const Type& elem = t->ElementType();
+      return Located{elem, Part(value, elem, [&](const Value& m) -> std::optional<Value> {
+                       const Value* e = m.IsNull() ? nullptr : m.Attr(rest);
+                       return e ? std::optional(*e) : std::nullopt;
+                     })};
     }
     if (s.type != ValueType::List && s.type != ValueType::Set) return std::nullopt;
-    if (rest == "#") return KeyShape{Type::Number()};
+    if (rest == "#") return Located{Type::Number(), value ? std::optional(Count(*value)) : std::nullopt};
     size_t next = rest.find('.');
-    if (!IsIndex(rest.substr(0, next))) return std::nullopt;
+    size_t index = 0;
+    if (!ParseIndex(rest.substr(0, next), index)) return std::nullopt;
+    const Type& elem = t->ElementType();
+    value = Part(value, elem, [&](const Value& l) -> std::optional<Value> {
+      Value listed = s.type == ValueType::Set ? ReadForm(l, *t) : l;
+      if (index >= listed.Elements().size()) return std::nullopt;
+      return listed.Elements()[index];
+    });
     const Resource* r = s.ElemResource();
-    if (next == std::string_view::npos) return KeyShape{t->ElementType(), r != nullptr};
+    if (next == std::string_view::npos) return Located{elem, value, r != nullptr};
     if (!r) return std::nullopt;
     block = &r->schema;
-    type = t->ElementType();
+    type = elem;
     start = dot + 1 + next + 1;
   }
 }
@@ -85,17 +115,16 @@ std::string ResourceData::Id() const {
 void ResourceData::SetId(std::string id) { id_ = std::move(id); }
 
 Value ResourceData::Read(Level level, std::string_view key) const {
-  const Value& object = level == Level::Prior ? state_ : current_;
-  auto shape = ShapeOf(*schema_, object.type(), key);
-  if (!shape) return Value();
-  if (auto at = LookupFlat(*schema_, object, key)) return ReadForm(at->value, shape->type);
-  if (shape->block_element) {
+  auto at = Locate(*schema_, level == Level::Prior ? state_ : current_, key);
+  if (!at) return Value();
+  if (at->value) return ReadForm(*at->value, at->type);
+  if (at->block_element) {
     // The block is gone from this level: one that the prior state held is being removed and reads as zero
     // members; one that never existed reads as a record of nothing.
-    bool removed = level == Level::Current && LookupFlat(*schema_, state_, key).has_value();
-    return removed ? ZeroOf(shape->type) : cty::ObjectVal({});
+    bool removed = level == Level::Current && Locate(*schema_, state_, key)->value.has_value();
+    return removed ? ZeroOf(at->type) : cty::ObjectVal({});
   }
-  return ZeroOf(shape->type);
+  return ZeroOf(at->type);
 }
 
 Value ResourceData::Get(std::string_view key) const { return Read(Level::Current, key); }

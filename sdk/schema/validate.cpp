@@ -77,9 +77,11 @@ class Validator {
       case ValueType::List:
       case ValueType::Set:
         Sequence(s, v, path, key, in_set);
+        Hook(s, v, path);
         break;
       case ValueType::Map:
         Map(s, v, path, key, in_set);
+        Hook(s, v, path);
         break;
       default:
         Primitive(s, v, path, key);
@@ -144,11 +146,16 @@ class Validator {
         return;
       }
     }
-    if (s.validate) {
-      for (auto d : s.validate(v, path)) {
-        if (d.attribute.empty()) d.attribute = path;
-        diags_.push_back(std::move(d));
-      }
+    Hook(s, v, path);
+  }
+
+  // The attribute's own hook, given the whole value: a single value, or a whole list, set or map (such as a
+  // list of blocks whose names must differ).
+  void Hook(const Schema& s, const cty::Value& v, const cty::Path& path) {
+    if (!s.validate) return;
+    for (auto d : s.validate(v, path)) {
+      if (d.attribute.empty()) d.attribute = path;
+      diags_.push_back(std::move(d));
     }
   }
 

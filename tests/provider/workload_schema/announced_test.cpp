@@ -4,6 +4,7 @@
 #include "provider/resource_corvellan_compute_workload.h"
 #include "sdk/schema/core_schema.h"
 #include "tests/support/host/plugin.h"
+#include "tests/support/host/rpc.h"
 #include "tests/support/host/values.h"
 #include "tests/support/schema_golden/schema_golden.h"
 
@@ -40,6 +41,33 @@ TEST(AnnouncedWorkloadSchema, IsTheDeclaredOneAndKeepsSecretsSensitiveWhereverBl
                            "instances.container.env.secret_value",
                            "instances.init_container.env.secret_value",
                        }));
+  EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
+}
+
+TEST(AnnouncedWorkloadSchema, TheHostsCheckRefusesDuplicateNamesNamingTheDuplicate) {
+  auto plugin = testhost::Plugin::Start();
+  ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
+  auto schema = testhost::AnnouncedSchema::Fetch((*plugin)->provider());
+  ASSERT_TRUE(schema.has_value()) << schema.error().message();
+  const sdk::schema::CoreBlock& block = **schema->Resource("corvellan_compute_workload");
+  auto config = testhost::ConfigFromJson(block, R"({
+    "name": "web", "slug": "web",
+    "network_interface": [{"network": "default"}],
+    "container": [{"name": "app", "image": "a", "resources": [{"requests": {"cpu": "1"}}]},
+                  {"name": "app", "image": "b", "resources": [{"requests": {"cpu": "1"}}]}],
+    "target": [{"name": "t", "min_replicas": 1, "selector": [{"key": "k", "operator": "In", "values": ["v"]}]}]
+  })");
+  ASSERT_TRUE(config.has_value()) << config.error().message();
+  tfplugin5::ValidateResourceTypeConfig::Request request;
+  request.set_type_name("corvellan_compute_workload");
+  *request.mutable_config() = *testhost::Encode(block, *config);
+  auto response =
+      testhost::Call((*plugin)->provider(), &tfplugin5::Provider::Stub::ValidateResourceTypeConfig, request);
+  ASSERT_TRUE(response.has_value()) << response.error().message();
+  ASSERT_EQ(response->diagnostics_size(), 1);
+  EXPECT_EQ(response->diagnostics(0).severity(), tfplugin5::Diagnostic::ERROR);
+  EXPECT_EQ(response->diagnostics(0).summary(),
+            "duplicate container name \"app\": each container needs a name of its own");
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
 }
 

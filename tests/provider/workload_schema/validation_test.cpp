@@ -1,5 +1,4 @@
-// The host's configuration check against the workload schema: what it refuses and accepts, and the refusal of
-// duplicate names by the list hooks.
+// The configuration check against the workload schema: what it refuses and accepts, duplicate names included.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -34,27 +33,10 @@ sdk::cty::Value Config(const json& patch) {
   return config ? *config : sdk::cty::Value();
 }
 
-// The hooks declared on lists of blocks, run over the whole configuration, as the host's check runs the hooks
-// of single values.
-void RunListHooks(const SchemaMap& schema, const sdk::cty::Value& object, const sdk::cty::Path& path,
-                  Diagnostics& out) {
-  for (const auto& [name, s] : schema) {
-    const sdk::cty::Value* v = object.Attr(name);
-    const sdk::schema::Resource* block = s.ElemResource();
-    if (v == nullptr || v->IsNull() || v->IsUnknown() || block == nullptr) continue;
-    if (s.validate) sdk::schema::Append(out, s.validate(*v, path.Attribute(name)));
-    for (size_t i = 0; i < v->Elements().size(); ++i) {
-      RunListHooks(block->schema, v->Elements()[i], path.Attribute(name).Index(static_cast<int64_t>(i)), out);
-    }
-  }
-}
-
 Diagnostics Check(const json& patch) {
   static const SchemaMap schema = provider::resourceComputeWorkload().schema;
   auto config = Config(patch);
-  Diagnostics diags = sdk::schema::ValidateConfig(schema, config);
-  RunListHooks(schema, config, {}, diags);
-  return diags;
+  return sdk::schema::ValidateConfig(schema, config);
 }
 
 struct Case {

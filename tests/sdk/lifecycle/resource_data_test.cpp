@@ -60,6 +60,9 @@ TEST(ResourceData, ChangesAreZeroNormalisedAndSetAware) {
   EXPECT_FALSE(d.HasChange("tags"));       // the same members in another order
   EXPECT_FALSE(d.HasChange("container"));  // empty either way
   EXPECT_EQ(d.Get("tags").Elements().at(0), cty::StringVal("a"));
+  // Members are addressed in the order they are listed in.
+  EXPECT_EQ(d.Get("tags.0"), cty::StringVal("a"));
+  EXPECT_EQ(d.GetChange("tags.1"), std::pair(cty::StringVal("b"), cty::StringVal("b")));
 }
 
 TEST(ResourceData, AFirstBlockBeingRemovedDiffersFromOneThatNeverExisted) {

@@ -8,7 +8,7 @@
 #include "provider/path_or_contents.h"
 #include "sdk/log/log.h"
 #include "sdk/rest/runtime.h"
-#include "tests/provider/settings.h"
+#include "tests/provider/core/settings.h"
 
 namespace {
 

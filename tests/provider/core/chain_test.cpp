@@ -9,7 +9,7 @@
 #include "provider/errors.h"
 #include "provider/version.h"
 #include "sdk/log/log.h"
-#include "tests/provider/settings.h"
+#include "tests/provider/core/settings.h"
 #include "tests/support/platform/platform.h"
 
 namespace {

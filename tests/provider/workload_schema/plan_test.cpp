@@ -1,4 +1,5 @@
-// Differences that only the platform's own annotations make are suppressed, as a whole or not at all.
+// Planning with the workload schema: differences that only the platform's own annotations make are
+// suppressed, as a whole or not at all; a new slug replaces the workload, anything else updates it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -26,8 +27,8 @@ const sdk::schema::CoreBlock& Block() {
   return block;
 }
 
-// A configuration with the given annotations (null: none given).
-sdk::cty::Value Config(const json& annotations) {
+// A configuration with the given annotations (null: none given) and the other keys of `patch`.
+sdk::cty::Value Config(const json& annotations, const json& patch = json::object()) {
   json doc = json::parse(R"({
     "name": "web", "slug": "web",
     "network_interface": [{"network": "default"}],
@@ -35,6 +36,7 @@ sdk::cty::Value Config(const json& annotations) {
     "target": [{"name": "t", "min_replicas": 1, "selector": [{"key": "k", "operator": "In", "values": ["v"]}]}]
   })");
   doc["annotations"] = annotations;
+  doc.merge_patch(patch);
   auto config = testhost::ConfigFromJson(Block(), doc.dump());
   EXPECT_TRUE(config.has_value()) << (config ? "" : config.error().message());
   return config.value_or(sdk::cty::Value());
@@ -80,23 +82,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"other_key_removed", {{"owner", "a"}, {"team", "x"}}, {{"owner", "a"}}, false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(AnnotationSuppression, PlansKeepThePlatformKeyUnlessAnotherAnnotationChanges) {
-  auto type = sdk::schema::MakeResourceType("corvellan_compute_workload", Workload());
-  const sdk::cty::Value prior = State({{"owner", "a"}, {kAnycast, "s-1"}});
-  auto plan = [&](const json& configured) {
-    sdk::cty::Value config = Config(configured);
-    auto outcome = sdk::schema::PlanStep(type, prior, hostcheck::ProposedNew(Block(), prior, config), config);
-    EXPECT_TRUE(outcome.diagnostics.empty()) << outcome.diagnostics.front().summary;
-    return outcome;
-  };
+const sdk::cty::Value& Prior() {
+  static const sdk::cty::Value prior = State({{"owner", "a"}, {kAnycast, "s-1"}});
+  return prior;
+}
 
-  auto same = plan({{"owner", "a"}});
+sdk::schema::PlanOutcome Plan(const json& annotations, const json& patch = json::object()) {
+  static const auto type = sdk::schema::MakeResourceType("corvellan_compute_workload", Workload());
+  sdk::cty::Value config = Config(annotations, patch);
+  auto outcome =
+      sdk::schema::PlanStep(type, Prior(), hostcheck::ProposedNew(Block(), Prior(), config), config);
+  EXPECT_TRUE(outcome.diagnostics.empty()) << outcome.diagnostics.front().summary;
+  return outcome;
+}
+
+TEST(WorkloadPlan, KeepsThePlatformAnnotationUnlessAnotherAnnotationChanges) {
+  auto same = Plan({{"owner", "a"}});
   EXPECT_TRUE(same.unchanged);
-  EXPECT_EQ(*same.planned.Attr("annotations"), *prior.Attr("annotations"));
+  EXPECT_EQ(*same.planned.Attr("annotations"), *Prior().Attr("annotations"));
 
-  auto changed = plan({{"owner", "b"}});
+  auto changed = Plan({{"owner", "b"}});
   EXPECT_FALSE(changed.unchanged);
   EXPECT_EQ(changed.planned.Attr("annotations")->ToDebugString(), R"({owner = "b"})");
+}
+
+TEST(WorkloadPlan, ANewSlugReplacesTheWorkloadAndANewNameUpdatesIt) {
+  const json annotations = {{"owner", "a"}};
+  auto slug = Plan(annotations, {{"slug", "web-2"}});
+  EXPECT_EQ(slug.requires_replace, std::vector<sdk::cty::Path>{sdk::cty::Path().Attribute("slug")});
+  auto name = Plan(annotations, {{"name", "web-2"}});
+  EXPECT_FALSE(name.unchanged);
+  EXPECT_TRUE(name.requires_replace.empty());
 }
 
 }  // namespace
