@@ -116,12 +116,20 @@ Diagnostics AfterWrite(const sdk::Context& ctx, ResourceData& data, const Config
   return Read(ctx, data, config, false);
 }
 
-Diagnostics Replace(const sdk::Context& ctx, ResourceData& data, const Config& config) {
+// The version the last read recorded. The plan of an update leaves `version` unknown, since the write bumps it,
+// so the prior state is where the platform's current version stands.
+std::string RecordedVersion(const ResourceData& data) { return data.GetChange("version").first.AsString(); }
+
+// Sends the whole workload, carrying the version it replaces.
+Diagnostics Replace(const sdk::Context& ctx, ResourceData& data, const Config& config, const std::string& version) {
+  workload_models::V1Workload workload = convertComputeWorkload(data, WorkloadWrite::Replace);
+  if (!workload.Metadata) workload.Metadata.emplace();
+  workload.Metadata->Version = version;
   PutWorkloadParams params;
   params.Context = ctx;
   params.StackID = config.StackID;
   params.WorkloadID = data.Id();
-  params.Body = workload_models::V1PutWorkloadRequest{.Workload = convertComputeWorkload(data, WorkloadWrite::Replace)};
+  params.Body = workload_models::V1PutWorkloadRequest{.Workload = std::move(workload)};
   return AfterWrite<PutWorkloadDefault>(ctx, data, config, config.brenvoss->Workloads->PutWorkload(std::move(params)));
 }
 
@@ -153,9 +161,9 @@ Diagnostics resourceComputeWorkloadRead(const sdk::Context& ctx, ResourceData& d
 Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, ResourceData& data,
                                           const sdk::schema::Meta& meta) {
   return WithConfig(meta, [&](const Config& config) {
-    // The version comes from the computed `version`, which every read fills from the platform's record.
+    // A workload whose record carries a version is replaced whole; one without is patched.
+    if (std::string version = RecordedVersion(data); !version.empty()) return Replace(ctx, data, config, version);
     workload_models::V1Workload workload = convertComputeWorkload(data);
-    if (workload.Metadata && !workload.Metadata->Version.empty()) return Replace(ctx, data, config);
     UpdateWorkloadParams params;
     params.Context = ctx;
     params.StackID = config.StackID;

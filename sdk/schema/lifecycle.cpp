@@ -50,6 +50,16 @@ PlanOutcome PlanStep(const ResourceType& t, const Value& prior, const Value& pro
   };
   auto planned = PlanChange(schema, prior, proposed, config, ask);
   if (!planned) return {prior, {}, false, {FromError(planned.error())}};
+  bool update = !prior.IsNull() && !planned->planned.IsNull() && !planned->unchanged &&
+                planned->requires_replace.empty();
+  if (update && !t.resource->changed_by_update.empty()) {
+    cty::ValueMap attrs = planned->planned.Entries();
+    for (const std::string& name : t.resource->changed_by_update) {
+      auto at = attrs.find(name);
+      if (at != attrs.end()) at->second = cty::UnknownVal(at->second.type());
+    }
+    planned->planned = cty::ObjectVal(planned->planned.type(), std::move(attrs));
+  }
   return {std::move(planned->planned), std::move(planned->requires_replace), planned->unchanged, {}};
 }
 

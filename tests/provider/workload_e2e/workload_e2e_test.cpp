@@ -1,0 +1,426 @@
+// corvellan_compute_workload from the host to the fake platform and back: the plugin binary driven through the
+// real protocol by the test host, as a host run drives it, every answer judged by the host's strict checks.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/host/plugin.h"
+#include "tests/support/host/rpc.h"
+#include "tests/support/hostrun/host_run.h"
+#include "tests/support/platform/platform.h"
+#include "tests/support/platform_workload/workload_api.h"
+
+namespace {
+
+using hostrun::Action;
+using nlohmann::json;
+using sdk::cty::Value;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kType = "corvellan_compute_workload";
+constexpr const char* kStack = "stack-e2e";
+constexpr const char* kAnycast = "networking.corvellan.com/anycast-subnets";
+
+json Containers() {
+  return json::parse(R"({
+    "name": "web", "slug": "web", "labels": {"team": "a"},
+    "network_interface": [{"network": "default"}],
+    "image_pull_credentials": [{"docker_registry": [{"server": "registry.example", "username": "u", "password": "p4ss"}]}],
+    "container": [{
+      "name": "app", "image": "nginx:1.25",
+      "port": [{"name": "http", "port": 80}, {"name": "metrics", "port": 9090, "protocol": "udp"}],
+      "env": [{"key": "MODE", "value": "prod"}],
+      "readiness_probe": [{"success_threshold": 1, "failure_threshold": 3, "http_get": [{"port": 80}]}],
+      "resources": [{"requests": {"cpu": "1", "memory": "1Gi"}}]}],
+    "target": [{"name": "ams", "min_replicas": 1, "max_replicas": 3,
+                "selector": [{"key": "region", "operator": "in", "values": ["ams"]}]}]})");
+}
+
+json VirtualMachine() {
+  return json::parse(R"({
+    "name": "vm", "slug": "vm",
+    "network_interface": [{"network": "default", "ip_families": ["IPv4"]}],
+    "virtual_machine": [{
+      "name": "vm", "image": "ubuntu:22.04", "user_data": "#cloud-config\npackages: [nginx]\n",
+      "port": [{"name": "ssh", "port": 22}],
+      "liveness_probe": [{"success_threshold": 1, "failure_threshold": 2, "tcp_socket": [{"port": 22}]}],
+      "resources": [{"requests": {"cpu": "2", "memory": "4Gi"}}]}],
+    "volume_claim": [{"name": "data", "resources": [{"requests": {"storage": "10Gi"}}]}],
+    "target": [{"name": "fra", "min_replicas": 1, "selector": [{"key": "region", "operator": "in", "values": ["fra"]}]}]})");
+}
+
+std::vector<json> Instances(int count) {
+  std::vector<json> out;
+  for (int i = 0; i < count; ++i) {
+    out.push_back({{"name", fmt::format("web-{:03}", i)},
+                   {"phase", "RUNNING"},
+                   {"ipAddress", fmt::format("10.0.{}.{}", i / 200, i % 200)},
+                   {"containers", {{"app", {{"image", "nginx:1.25"}}}}},
+                   {"networkInterfaces", {{{"network", "default"}, {"ipAddress", "10.0.0.1"}}}}});
+  }
+  return out;
+}
+
+class WorkloadE2E : public ::testing::Test {
+ protected:
+  WorkloadE2E() : api_(platform_) { api_.AddAnnotation(kAnycast, "203.0.113.0/24"); }
+
+  void SetUp() override {
+    testhost::Options options;
+    options.env = {{"SSL_CERT_FILE", platform_.CAFile()}, {"no_proxy", "127.0.0.1"}};
+    auto plugin = testhost::Plugin::Start(options);
+    ASSERT_TRUE(plugin) << plugin.error().message();
+    plugin_ = *std::move(plugin);
+    auto schema = testhost::AnnouncedSchema::Fetch(plugin_->provider());
+    ASSERT_TRUE(schema) << schema.error().message();
+    host_ = std::make_unique<hostrun::Host>(plugin_->provider(), *std::move(schema));
+    json settings = {{"client_id", fake::Platform::kClientID},
+                     {"client_secret", fake::Platform::kClientSecret},
+                     {"stack_id", kStack},
+                     {"base_url", platform_.BaseURL()}};
+    auto diags = host_->Configure(settings.dump());
+    ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
+  }
+  void TearDown() override {
+    if (host_) {
+      EXPECT_THAT(host_->problems(), IsEmpty());
+    }
+    if (plugin_) plugin_->Stop();
+  }
+
+  Value Config(const json& config) {
+    auto v = host_->Config(kType, config.dump());
+    EXPECT_TRUE(v) << v.error().message();
+    return v.value_or(Value());
+  }
+  hostrun::Object Nothing() { return {sdk::cty::NullVal(Config(Containers()).type()), ""}; }
+
+  hostrun::Applied Apply(const hostrun::Object& current, const json& config) {
+    auto applied = host_->Apply(kType, current, Config(config));
+    EXPECT_TRUE(applied) << applied.error().message();
+    return applied.value_or(hostrun::Applied());
+  }
+  hostrun::Applied Create(const json& config) {
+    auto created = Apply(Nothing(), config);
+    EXPECT_THAT(created.diagnostics, IsEmpty());
+    return created;
+  }
+  Action PlanAction(const hostrun::Object& current, const json& config) {
+    auto plan = host_->Plan(kType, current, Config(config));
+    EXPECT_TRUE(plan) << plan.error().message();
+    return plan ? plan->action : Action::NoOp;
+  }
+
+  // The requests of one method to one path since the last ClearRequests.
+  std::vector<fake::Request> Sent(std::string_view method, const std::string& path) {
+    std::vector<fake::Request> out;
+    for (auto& r : platform_.Requests(path)) {
+      if (r.method == method) out.push_back(std::move(r));
+    }
+    return out;
+  }
+
+  static std::string Id(const hostrun::Object& o) { return o.state.Attr("id")->AsString(); }
+  static const Value& At(const Value& v, std::string_view path) {
+    const Value* at = &v;
+    size_t start = 0;
+    while (start <= path.size()) {
+      size_t dot = std::min(path.find('.', start), path.size());
+      std::string_view part = path.substr(start, dot - start);
+      at = !part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))
+               ? &at->Elements().at(std::stoul(std::string(part)))
+               : at->Attr(part);
+      if (at == nullptr) throw std::runtime_error("no " + std::string(path));
+      start = dot + 1;
+    }
+    return *at;
+  }
+  static std::string Text(const hostrun::Object& o, std::string_view path) { return At(o.state, path).AsString(); }
+
+  fake::Platform platform_;
+  fake::WorkloadAPI api_;
+  std::unique_ptr<testhost::Plugin> plugin_;
+  std::unique_ptr<hostrun::Host> host_;
+};
+
+TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPlanIsEmpty) {
+  auto created = Create(Containers());
+  ASSERT_FALSE(created.object.state.IsNull());
+  const std::string id = Id(created.object);
+  auto stored = api_.Workload(kStack, id);
+  ASSERT_TRUE(stored);
+  const json& spec = (*stored)["spec"];
+
+  EXPECT_EQ(Text(created.object, "version"), (*stored)["metadata"]["version"]);
+  EXPECT_EQ(Text(created.object, "name"), (*stored)["name"]);
+  EXPECT_EQ(At(created.object.state, "annotations").Attr(kAnycast)->AsString(), "203.0.113.0/24");
+  EXPECT_EQ(Text(created.object, "container.0.image"), spec["containers"]["app"]["image"]);
+  // The platform holds the upper-cased protocol and scheme; state keeps what the configuration spells.
+  EXPECT_EQ(spec["containers"]["app"]["ports"]["http"]["protocol"], "TCP");
+  EXPECT_EQ(Text(created.object, "container.0.port.0.protocol"), "tcp");
+  EXPECT_EQ(Text(created.object, "container.0.port.1.protocol"), "udp");
+  EXPECT_EQ(spec["containers"]["app"]["readinessProbe"]["httpGet"]["scheme"], "HTTP");
+  EXPECT_EQ(Text(created.object, "container.0.readiness_probe.0.http_get.0.scheme"), "http");
+  // The password was sent, is never answered, and stays as configured.
+  EXPECT_EQ(api_.Stored(kStack, id)->at("spec")["imagePullCredentials"][0]["dockerRegistry"]["password"], "p4ss");
+  EXPECT_EQ(Text(created.object, "image_pull_credentials.0.docker_registry.0.password"), "p4ss");
+  EXPECT_EQ(At(created.object.state, "target.0.max_replicas"), sdk::cty::IntVal(3));
+  EXPECT_EQ(At(created.object.state, "instances").Length(), 0u);
+
+  EXPECT_EQ(PlanAction(created.object, Containers()), Action::NoOp);
+}
+
+TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
+  auto created = Create(VirtualMachine());
+  const std::string id = Id(created.object);
+  auto stored = api_.Workload(kStack, id);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ((*stored)["spec"]["virtualMachines"]["vm"]["userData"], "I2Nsb3VkLWNvbmZpZwpwYWNrYWdlczogW25naW54XQo=");
+  EXPECT_EQ(Text(created.object, "virtual_machine.0.user_data"), "#cloud-config\npackages: [nginx]\n");
+  EXPECT_EQ(Text(created.object, "volume_claim.0.storage_class"), "corvellan-edge/network-standard");
+  EXPECT_EQ(Text(created.object, "volume_claim.0.resources.0.requests.storage"), "10Gi");
+  EXPECT_EQ(At(created.object.state, "container").Length(), 0u);
+  EXPECT_EQ(PlanAction(created.object, VirtualMachine()), Action::NoOp);
+}
+
+TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAVersion) {
+  for (bool versioned : {true, false}) {
+    SCOPED_TRACE(versioned ? "versioned" : "without a version");
+    api_.Versioning(versioned);
+    json config = Containers();
+    config["slug"] = versioned ? "web-v" : "web-p";
+    auto created = Create(config);
+    const std::string path = fake::WorkloadAPI::WorkloadPath(kStack, Id(created.object));
+    platform_.ClearRequests();
+
+    config["labels"]["team"] = "b";
+    // The write bumps the version and the read lists the instances afresh: the plan promises neither.
+    auto plan = host_->Plan(kType, created.object, Config(config));
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->action, Action::Update);
+    EXPECT_TRUE(plan->planned.Attr("version")->IsUnknown());
+    EXPECT_TRUE(plan->planned.Attr("instances")->IsUnknown());
+    platform_.ClearRequests();
+    auto updated = Apply(created.object, config);
+    EXPECT_EQ(updated.action, Action::Update);
+    EXPECT_THAT(updated.diagnostics, IsEmpty());
+    auto put = Sent("PUT", path);
+    auto patch = Sent("PATCH", path);
+    ASSERT_EQ(put.size() + patch.size(), 1u);
+    ASSERT_EQ(put.size(), versioned ? 1u : 0u);
+    const json body = json::parse((versioned ? put : patch).front().body)["workload"];
+    // The whole workload travels, not only the changed label.
+    EXPECT_EQ(body["metadata"]["labels"], json({{"team", "b"}}));
+    EXPECT_EQ(body["name"], "web");
+    EXPECT_TRUE(body["spec"]["containers"].contains("app"));
+    EXPECT_TRUE(body["targets"].contains("ams"));
+    EXPECT_EQ(body["spec"]["imagePullCredentials"][0]["dockerRegistry"]["password"], "p4ss");
+    if (versioned) {
+      EXPECT_EQ(body["metadata"]["version"], "1");
+      EXPECT_EQ(Text(updated.object, "version"), "2");
+    }
+    EXPECT_EQ(api_.Workload(kStack, Id(created.object))->at("metadata")["labels"]["team"], "b");
+    EXPECT_EQ(Text(updated.object, "labels.team"), "b");
+    EXPECT_EQ(PlanAction(updated.object, config), Action::NoOp);
+  }
+}
+
+TEST_F(WorkloadE2E, ASlugChangeReplacesTheWorkload) {
+  auto created = Create(Containers());
+  json renamed = Containers();
+  renamed["slug"] = "web-2";
+  auto plan = host_->Plan(kType, created.object, Config(renamed));
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->action, Action::Replace);
+  EXPECT_THAT(plan->replace_paths, ElementsAre(sdk::cty::Path().Attribute("slug")));
+
+  auto replaced = Apply(created.object, renamed);
+  EXPECT_EQ(replaced.action, Action::Replace);
+  EXPECT_THAT(replaced.diagnostics, IsEmpty());
+  EXPECT_NE(Id(replaced.object), Id(created.object));
+  EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(replaced.object)));
+  EXPECT_EQ(Text(replaced.object, "slug"), "web-2");
+}
+
+TEST_F(WorkloadE2E, InstancesArriveInPagesOfFiftyInPageOrder) {
+  auto created = Create(Containers());
+  const std::string id = Id(created.object);
+  api_.SetInstances(kStack, id, Instances(120));
+  platform_.ClearRequests();
+
+  auto refreshed = host_->Refresh(kType, created.object);
+  ASSERT_TRUE(refreshed) << refreshed.error().message();
+  auto pages = Sent("GET", fake::WorkloadAPI::InstancesPath(kStack, id));
+  ASSERT_EQ(pages.size(), 3u);
+  using Query = std::map<std::string, std::vector<std::string>>;
+  EXPECT_EQ(pages[0].Query(), (Query{{"page_request.first", {"50"}}}));
+  EXPECT_EQ(pages[1].Query(), (Query{{"page_request.after", {"cur-49"}}, {"page_request.first", {"50"}}}));
+  EXPECT_EQ(pages[2].Query(), (Query{{"page_request.after", {"cur-99"}}, {"page_request.first", {"50"}}}));
+
+  const Value& instances = At(refreshed->state, "instances");
+  ASSERT_EQ(instances.Length(), 120u);
+  for (size_t i = 0; i < 120; ++i) {
+    EXPECT_EQ(instances.Elements()[i].Attr("name")->AsString(), fmt::format("web-{:03}", i));
+  }
+  EXPECT_EQ(At(refreshed->state, "instances.7.phase").AsString(), "RUNNING");
+  EXPECT_EQ(At(refreshed->state, "instances.7.container.0.name").AsString(), "app");
+  EXPECT_EQ(PlanAction(*refreshed, Containers()), Action::NoOp);
+}
+
+TEST_F(WorkloadE2E, PagingEndsOnAPageWithoutPagingInformationAndFailsOnACursorThatDoesNotMoveOn) {
+  auto created = Create(Containers());
+  const std::string id = Id(created.object);
+  const std::string pattern = std::string(fake::WorkloadAPI::kInstances);
+  auto page = [](const json& info) {
+    json body = {{"results", {{{"name", "i-1"}}}}};
+    if (!info.is_null()) body["pageInfo"] = info;
+    return fake::Reply::Json(200, body.dump());
+  };
+
+  platform_.Script("GET", pattern, page(nullptr));
+  auto ended = host_->Refresh(kType, created.object);
+  ASSERT_TRUE(ended) << ended.error().message();
+  EXPECT_EQ(At(ended->state, "instances").Length(), 1u);
+
+  struct Case {
+    std::vector<fake::Reply> pages;
+    std::string message;
+  };
+  const std::string failed = "ReadResource: failed to read compute workload instances: ";
+  const Case cases[] = {
+      {{page({{"hasNextPage", true}})}, failed + "the page claims a next page but gives no cursor"},
+      {{page({{"hasNextPage", true}, {"endCursor", ""}})}, failed + "the page claims a next page but gives no cursor"},
+      {{page({{"hasNextPage", true}, {"endCursor", "c1"}}), page({{"hasNextPage", true}, {"endCursor", "c1"}})},
+       failed + "the page repeats the cursor \"c1\""},
+  };
+  for (const Case& c : cases) {
+    for (const fake::Reply& reply : c.pages) platform_.Script("GET", pattern, reply);
+    auto refused = host_->Refresh(kType, created.object);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message(), c.message);
+  }
+}
+
+TEST_F(WorkloadE2E, ImportByIdThenReadFillsTheState) {
+  auto created = Create(Containers());
+  const std::string id = Id(created.object);
+  api_.SetInstances(kStack, id, Instances(2));
+  auto imported = host_->Import(kType, id);
+  ASSERT_TRUE(imported) << imported.error().message();
+  EXPECT_THAT(imported->diagnostics, IsEmpty());
+  EXPECT_EQ(Id(imported->object), id);
+  EXPECT_EQ(Text(imported->object, "slug"), "web");
+  EXPECT_EQ(Text(imported->object, "container.0.name"), "app");
+  EXPECT_EQ(Text(imported->object, "target.0.name"), "ams");
+  EXPECT_EQ(At(imported->object.state, "instances").Length(), 2u);
+  // With nothing current, values come back as the platform spells them.
+  EXPECT_EQ(Text(imported->object, "container.0.port.0.protocol"), "TCP");
+
+  auto missing = host_->Import(kType, "wl-none");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message(), "cannot import a non-existent remote object");
+}
+
+TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainSucceeds) {
+  auto created = Create(Containers());
+  const std::string id = Id(created.object);
+  ASSERT_TRUE(api_.Remove(kStack, id));
+  platform_.ClearRequests();
+  auto refreshed = host_->Refresh(kType, created.object);
+  ASSERT_TRUE(refreshed) << refreshed.error().message();
+  EXPECT_TRUE(refreshed->state.IsNull());
+  EXPECT_THAT(Sent("GET", fake::WorkloadAPI::InstancesPath(kStack, id)), IsEmpty());
+  EXPECT_EQ(PlanAction(created.object, Containers()), Action::Create);
+
+  // Gone between the refresh and the delete: the delete's 404 counts as done.
+  auto again = Create(Containers());
+  platform_.Script("DELETE", std::string(fake::WorkloadAPI::kWorkload),
+                   fake::Reply::Json(404, fake::Platform::StatusBody(5, "workload not found")));
+  auto destroyed = host_->Destroy(kType, again.object);
+  ASSERT_TRUE(destroyed) << destroyed.error().message();
+  EXPECT_THAT(destroyed->diagnostics, IsEmpty());
+  EXPECT_TRUE(destroyed->object.state.IsNull());
+
+  json other = Containers();
+  other["slug"] = "web-2";
+  auto last = Create(other);
+  auto gone = host_->Destroy(kType, last.object);
+  ASSERT_TRUE(gone);
+  EXPECT_THAT(gone->diagnostics, IsEmpty());
+  EXPECT_TRUE(gone->object.state.IsNull());
+  EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(again.object)));
+}
+
+TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
+  const std::string kBoom = R"(a 500 error was returned from Corvellan: "boom")";
+  const fake::Reply boom = fake::Reply::Json(500, fake::Platform::StatusBody(13, "boom"));
+  const std::string one(fake::WorkloadAPI::kWorkload);
+
+  platform_.Script("POST", std::string(fake::WorkloadAPI::kWorkloads), boom);
+  auto create = Apply(Nothing(), Containers());
+  ASSERT_EQ(create.diagnostics.size(), 1u);
+  EXPECT_TRUE(create.diagnostics[0].error);
+  EXPECT_EQ(create.diagnostics[0].summary, "failed to create compute workload: " + kBoom);
+  EXPECT_EQ(create.diagnostics[0].detail, "");
+  EXPECT_TRUE(create.object.state.IsNull());
+
+  platform_.Script("POST", std::string(fake::WorkloadAPI::kWorkloads),
+                   fake::Reply::Json(404, fake::Platform::StatusBody(5, "no such stack")));
+  auto not_found = Apply(Nothing(), Containers());
+  ASSERT_EQ(not_found.diagnostics.size(), 1u);
+  EXPECT_EQ(not_found.diagnostics[0].summary,
+            R"(failed to create compute workload: a 404 error was returned from Corvellan: "no such stack")");
+  EXPECT_TRUE(not_found.object.state.IsNull());
+
+  // Created, then not found on the read back: an error, and the host keeps the workload it now has.
+  platform_.Script("GET", one, fake::Reply::Json(404, fake::Platform::StatusBody(5, "not yet")));
+  auto unread = Apply(Nothing(), Containers());
+  ASSERT_EQ(unread.diagnostics.size(), 1u);
+  EXPECT_EQ(unread.diagnostics[0].summary, "the workload was created but could not be read back");
+  ASSERT_FALSE(unread.object.state.IsNull());
+  EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(unread.object)));
+
+  auto created = Create([] {
+    json c = Containers();
+    c["slug"] = "web-2";
+    return c;
+  }());
+  json changed = Containers();
+  changed["slug"] = "web-2";
+  changed["labels"]["team"] = "b";
+  platform_.Script("PUT", one, boom);
+  auto update = Apply(created.object, changed);
+  ASSERT_EQ(update.diagnostics.size(), 1u);
+  EXPECT_EQ(update.diagnostics[0].summary, "failed to update compute workload: " + kBoom);
+
+  platform_.Script("GET", one, boom);
+  auto read = host_->Refresh(kType, created.object);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().message(), "ReadResource: failed to read compute workload: " + kBoom);
+
+  platform_.Script("GET", std::string(fake::WorkloadAPI::kInstances), boom);
+  auto instances = host_->Refresh(kType, created.object);
+  ASSERT_FALSE(instances);
+  EXPECT_EQ(instances.error().message(), "ReadResource: failed to read compute workload instances: " + kBoom);
+
+  platform_.Script("DELETE", one, boom);
+  auto destroy = host_->Destroy(kType, created.object);
+  ASSERT_TRUE(destroy);
+  ASSERT_EQ(destroy->diagnostics.size(), 1u);
+  EXPECT_EQ(destroy->diagnostics[0].summary, "failed to delete compute workload: " + kBoom);
+
+  // An answer without the workload is an error, never a crash.
+  platform_.Script("GET", one, fake::Reply::Json(200, "{}"));
+  auto empty = host_->Refresh(kType, created.object);
+  ASSERT_FALSE(empty);
+  EXPECT_EQ(empty.error().message(), "ReadResource: failed to read compute workload: the answer holds no workload");
+  platform_.Script("GET", one, fake::Reply::Json(200, R"({"workload":{"name":"web"}})"));
+  auto no_spec = host_->Refresh(kType, created.object);
+  ASSERT_FALSE(no_spec);
+  EXPECT_EQ(no_spec.error().message(), "ReadResource: incomplete workload answer: no spec");
+}
+
+}  // namespace
