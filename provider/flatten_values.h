@@ -20,6 +20,8 @@ inline cty::Value Block(cty::ValueMap members) { return cty::ObjectVal(std::move
 inline cty::Value Blocks(std::vector<cty::Value> blocks) { return cty::TupleVal(std::move(blocks)); }
 inline cty::Value One(cty::ValueMap members) { return Blocks({Block(std::move(members))}); }
 inline cty::Value None() { return Blocks({}); }
-inline cty::Value TextMap(cty::ValueMap entries) { return cty::MapVal(cty::Type::String(), std::move(entries)); }
+inline cty::Value TextMap(cty::ValueMap entries) {
+  return cty::MapVal(cty::Type::String(), std::move(entries));
+}
 
 }  // namespace provider::flatten

@@ -27,7 +27,8 @@ OrderedList::OrderedList(const sdk::schema::ResourceData* data, std::string path
   }
 }
 
-void OrderedList::Place(const std::string& key, const std::function<cty::Value(const ElementPath&)>& flatten) {
+void OrderedList::Place(const std::string& key,
+                        const std::function<cty::Value(const ElementPath&)>& flatten) {
   auto found = index_.find(key);
   if (found == index_.end()) {
     slots_.push_back(flatten(std::nullopt));

@@ -23,8 +23,8 @@ using ElementPath = std::optional<std::string>;
 // The flat key of a member under a place: "container.2" and "port" give "container.2.port".
 std::string memberPath(std::string_view place, std::string_view member);
 
-// Reads a current element's key: given the element path, the text the element is known by, or nothing when the
-// element cannot be known by one (it is left out of the index).
+// Reads a current element's key: given the element path, the text the element is known by, or nothing when
+// the element cannot be known by one (it is left out of the index).
 using CurrentKey = std::function<std::optional<std::string>(const sdk::schema::ResourceData& data,
                                                             const std::string& element)>;
 // The common case: the text of one member of the element ("name", "key", "metric").
@@ -32,8 +32,8 @@ CurrentKey keyMember(std::string member);
 
 class OrderedList {
  public:
-  // Indexes the current list at `path` (read at "<path>.#" and "<path>.<i>"); with no resource data, nothing is
-  // current and every item is appended.
+  // Indexes the current list at `path` (read at "<path>.#" and "<path>.<i>"); with no resource data, nothing
+  // is current and every item is appended.
   OrderedList(const sdk::schema::ResourceData* data, std::string path, const CurrentKey& key);
 
   // Places one item known by `key`: when the current list holds it, at its last position there (a later item

@@ -28,12 +28,22 @@ Diagnostics Failed(std::string_view action, const sdk::Error& error) {
   return Failure(fmt::format("{}: {}", action, NewCorvellanError(error).message()));
 }
 
-// Whether a call failed with a 404: only the catch-all answer carries a status code, so transport failures and
-// the 401 and 500 answers never count as a missing workload.
+// Whether a call failed with a 404: only the catch-all answer carries a status code, so transport failures
+// and the 401 and 500 answers never count as a missing workload.
 template <class DefaultAnswer>
 bool NotFound(const sdk::Error& error) {
   const auto* answer = error.Find<DefaultAnswer>();
   return answer != nullptr && answer->Code() == 404;
+}
+
+// The parameters of an operation on this workload: the step's context, the stack and the workload's ID.
+template <class Params>
+Params ForWorkload(const sdk::Context& ctx, const Config& config, const ResourceData& data) {
+  Params params;
+  params.Context = ctx;
+  params.StackID = config.StackID;
+  params.WorkloadID = data.Id();
+  return params;
 }
 
 // Runs a step with the provider's configuration; the framework hands every step the meta value that the
@@ -51,15 +61,13 @@ Diagnostics ReadInstances(const sdk::Context& ctx, ResourceData& data, const Con
   std::string cursor;
   std::set<std::string> seen;
   for (;;) {
-    GetWorkloadInstancesParams params;
-    params.Context = ctx;
-    params.StackID = config.StackID;
-    params.WorkloadID = data.Id();
+    auto params = ForWorkload<GetWorkloadInstancesParams>(ctx, config, data);
     params.PageRequestFirst = kInstancePageSize;
     if (!cursor.empty()) params.PageRequestAfter = cursor;
     auto page = config.brenvoss->Instances->GetWorkloadInstances(std::move(params));
     if (!page) return Failed(kFailed, page.error());
-    for (const auto& instance : page->Payload.Results.value_or(decltype(page->Payload.Results)::value_type{})) {
+    for (const auto& instance :
+         page->Payload.Results.value_or(decltype(page->Payload.Results)::value_type{})) {
       if (instance) instances.push_back(flattenComputeWorkloadInstance(*instance));
     }
     // A page without paging information is the last one.
@@ -83,13 +91,11 @@ Diagnostics ReadInstances(const sdk::Context& ctx, ResourceData& data, const Con
 // Reads the workload into state, then its instances. Right after a create the workload must be there: a 404
 // then is an error, and the ID stays so that the host keeps the workload it now has.
 Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config, bool after_create) {
-  GetWorkloadParams params;
-  params.Context = ctx;
-  params.StackID = config.StackID;
-  params.WorkloadID = data.Id();
+  auto params = ForWorkload<GetWorkloadParams>(ctx, config, data);
   auto got = config.brenvoss->Workloads->GetWorkload(std::move(params));
   if (!got) {
-    if (!NotFound<GetWorkloadDefault>(got.error())) return Failed("failed to read compute workload", got.error());
+    if (!NotFound<GetWorkloadDefault>(got.error()))
+      return Failed("failed to read compute workload", got.error());
     if (after_create) return Failure("the workload was created but could not be read back");
     data.SetId("");
     return {};
@@ -116,21 +122,20 @@ Diagnostics AfterWrite(const sdk::Context& ctx, ResourceData& data, const Config
   return Read(ctx, data, config, false);
 }
 
-// The version the last read recorded. The plan of an update leaves `version` unknown, since the write bumps it,
-// so the prior state is where the platform's current version stands.
+// The version the last read recorded. The plan of an update leaves `version` unknown, since the write bumps
+// it, so the prior state is where the platform's current version stands.
 std::string RecordedVersion(const ResourceData& data) { return data.GetChange("version").first.AsString(); }
 
 // Sends the whole workload, carrying the version it replaces.
-Diagnostics Replace(const sdk::Context& ctx, ResourceData& data, const Config& config, const std::string& version) {
+Diagnostics Replace(const sdk::Context& ctx, ResourceData& data, const Config& config,
+                    const std::string& version) {
   workload_models::V1Workload workload = convertComputeWorkload(data, WorkloadWrite::Replace);
   if (!workload.Metadata) workload.Metadata.emplace();
   workload.Metadata->Version = version;
-  PutWorkloadParams params;
-  params.Context = ctx;
-  params.StackID = config.StackID;
-  params.WorkloadID = data.Id();
+  auto params = ForWorkload<PutWorkloadParams>(ctx, config, data);
   params.Body = workload_models::V1PutWorkloadRequest{.Workload = std::move(workload)};
-  return AfterWrite<PutWorkloadDefault>(ctx, data, config, config.brenvoss->Workloads->PutWorkload(std::move(params)));
+  return AfterWrite<PutWorkloadDefault>(ctx, data, config,
+                                        config.brenvoss->Workloads->PutWorkload(std::move(params)));
 }
 
 }  // namespace
@@ -162,12 +167,10 @@ Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, ResourceData&
                                           const sdk::schema::Meta& meta) {
   return WithConfig(meta, [&](const Config& config) {
     // A workload whose record carries a version is replaced whole; one without is patched.
-    if (std::string version = RecordedVersion(data); !version.empty()) return Replace(ctx, data, config, version);
+    if (std::string version = RecordedVersion(data); !version.empty())
+      return Replace(ctx, data, config, version);
     workload_models::V1Workload workload = convertComputeWorkload(data);
-    UpdateWorkloadParams params;
-    params.Context = ctx;
-    params.StackID = config.StackID;
-    params.WorkloadID = data.Id();
+    auto params = ForWorkload<UpdateWorkloadParams>(ctx, config, data);
     params.Body = workload_models::V1UpdateWorkloadRequest{.Workload = std::move(workload)};
     return AfterWrite<UpdateWorkloadDefault>(ctx, data, config,
                                              config.brenvoss->Workloads->UpdateWorkload(std::move(params)));
@@ -177,10 +180,7 @@ Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, ResourceData&
 Diagnostics resourceComputeWorkloadDelete(const sdk::Context& ctx, ResourceData& data,
                                           const sdk::schema::Meta& meta) {
   return WithConfig(meta, [&](const Config& config) -> Diagnostics {
-    DeleteWorkloadParams params;
-    params.Context = ctx;
-    params.StackID = config.StackID;
-    params.WorkloadID = data.Id();
+    auto params = ForWorkload<DeleteWorkloadParams>(ctx, config, data);
     auto deleted = config.brenvoss->Workloads->DeleteWorkload(std::move(params));
     if (!deleted) {
       if (!NotFound<DeleteWorkloadDefault>(deleted.error())) {
@@ -192,7 +192,8 @@ Diagnostics resourceComputeWorkloadDelete(const sdk::Context& ctx, ResourceData&
   });
 }
 
-sdk::Result<std::vector<ResourceData>> resourceComputeWorkloadImportState(const sdk::Context&, ResourceData& data,
+sdk::Result<std::vector<ResourceData>> resourceComputeWorkloadImportState(const sdk::Context&,
+                                                                          ResourceData& data,
                                                                           const sdk::schema::Meta&) {
   return std::vector<ResourceData>{data};
 }

@@ -1,6 +1,7 @@
-// The steps of `corvellan_compute_workload`: create, read (with the instances page by page), update by replace
-// or patch, delete and import. Each failure reaches the host as one error diagnostic whose summary is the whole
-// message; a workload the platform no longer knows (404) is gone, not a failure, on read, update and delete.
+// The steps of `corvellan_compute_workload`: create, read (with the instances page by page), update by
+// replace or patch, delete and import. Each failure reaches the host as one error diagnostic whose summary is
+// the whole message; a workload the platform no longer knows (404) is gone, not a failure, on read, update
+// and delete.
 #pragma once
 
 #include <vector>
@@ -15,15 +16,18 @@ namespace provider {
 // The number of instances asked for per page.
 inline constexpr char kInstancePageSize[] = "50";
 
-sdk::schema::Diagnostics resourceComputeWorkloadCreate(const sdk::Context& ctx, sdk::schema::ResourceData& data,
+sdk::schema::Diagnostics resourceComputeWorkloadCreate(const sdk::Context& ctx,
+                                                       sdk::schema::ResourceData& data,
                                                        const sdk::schema::Meta& meta);
 sdk::schema::Diagnostics resourceComputeWorkloadRead(const sdk::Context& ctx, sdk::schema::ResourceData& data,
                                                      const sdk::schema::Meta& meta);
 // Replaces the whole workload (PUT) while the state holds a version, else patches it (PATCH) with the whole
 // converted workload; then reads it back.
-sdk::schema::Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, sdk::schema::ResourceData& data,
+sdk::schema::Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx,
+                                                       sdk::schema::ResourceData& data,
                                                        const sdk::schema::Meta& meta);
-sdk::schema::Diagnostics resourceComputeWorkloadDelete(const sdk::Context& ctx, sdk::schema::ResourceData& data,
+sdk::schema::Diagnostics resourceComputeWorkloadDelete(const sdk::Context& ctx,
+                                                       sdk::schema::ResourceData& data,
                                                        const sdk::schema::Meta& meta);
 // The ID the user gives is the workload ID; the host's read that follows fills the state.
 sdk::Result<std::vector<sdk::schema::ResourceData>> resourceComputeWorkloadImportState(

@@ -118,7 +118,8 @@ std::optional<std::string> CurrentServer(const ResourceData& data, const std::st
 
 // Placed by registry server. The platform never returns the password: a credential found in the current list
 // keeps the configured one, so that the next plan stays empty.
-cty::Value ImagePullCredentials(const ResourceData& data, const std::optional<V1WrappedImagePullCredentials>& list) {
+cty::Value ImagePullCredentials(const ResourceData& data,
+                                const std::optional<V1WrappedImagePullCredentials>& list) {
   OrderedList placed(&data, "image_pull_credentials", CurrentServer);
   for (const V1ImagePullCredential* credential : Present(list)) {
     const V1DockerRegistryCredentials& registry = *credential->DockerRegistry;  // checked before flattening
@@ -179,7 +180,7 @@ cty::Value ScaleSettings(const std::optional<V1ScaleSettings>& settings, const R
 cty::Value Targets(const ResourceData& data, const std::optional<V1TargetMapEntry>& targets) {
   return placeMap(&data, "target", keyMember("name"), targets,
                   [&](const std::string& name, const V1Target& target, const ElementPath& element) {
-                    const V1TargetSpec& spec = *target.Spec;                // checked before flattening
+                    const V1TargetSpec& spec = *target.Spec;                  // checked before flattening
                     const V1DeploymentSpec& deployments = *spec.Deployments;  // likewise
                     ElementPath scale;
                     if (element) scale = memberPath(*element, "scale_settings");
@@ -205,10 +206,12 @@ std::optional<std::int64_t> ParseSeconds(const std::string& text) {
 cty::Value Dns(const V1WorkloadInstanceContainerRuntimeSettings& runtime) {
   std::vector<cty::Value> aliases;
   for (const V1HostAlias* alias : Present(runtime.HostAliases)) {
-    aliases.push_back(Block({{"address", Text(alias->IP)}, {"hostnames", flattenStringArray(alias->Hostnames)}}));
+    aliases.push_back(
+        Block({{"address", Text(alias->IP)}, {"hostnames", flattenStringArray(alias->Hostnames)}}));
   }
   cty::Value resolver = None();
-  if (const auto& config = runtime.DNSConfig; config && (config->Nameservers || config->Searches || config->Options)) {
+  if (const auto& config = runtime.DNSConfig;
+      config && (config->Nameservers || config->Searches || config->Options)) {
     cty::ValueMap options;
     for (const V1DNSConfigOption* option : Present(config->Options)) {
       options[option->Name] = Text(option->Value);
@@ -302,7 +305,8 @@ sdk::Status flattenComputeWorkload(ResourceData& data, const V1Workload& workloa
   };
   // Without a runtime the attribute keeps what the resource data holds.
   if (spec.Runtime) {
-    rows.emplace_back("container_runtime_environment", [&] { return RuntimeContainer(spec.Runtime->Containers); });
+    rows.emplace_back("container_runtime_environment",
+                      [&] { return RuntimeContainer(spec.Runtime->Containers); });
   }
   for (const auto& [key, build] : rows) {
     if (auto written = data.Set(key, build()); !written) {

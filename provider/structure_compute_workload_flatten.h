@@ -1,8 +1,8 @@
 // Flattening of the workload the API returns into the state of a `corvellan_compute_workload`: the workload
 // level, and the containers and virtual machines in their two forms. The ordered form serves an item that the
 // current list holds: its ports (and a container's environment) are placed in the current order, and values
-// the platform only re-cases keep the configured spelling. The plain form serves items the current list lacks,
-// and the instances: nested maps come in the map's own order.
+// the platform only re-cases keep the configured spelling. The plain form serves items the current list
+// lacks, and the instances: nested maps come in the map's own order.
 #pragma once
 
 #include <optional>
@@ -25,8 +25,8 @@ using workload_models::V1VirtualMachineSpec;
 using workload_models::V1VirtualMachineSpecMapEntry;
 using workload_models::V1Workload;
 
-// Fails when the answer lacks a record the state cannot do without: the spec, a target's deployments, a volume
-// claim's spec or a pull credential's registry. Nothing is written then.
+// Fails when the answer lacks a record the state cannot do without: the spec, a target's deployments, a
+// volume claim's spec or a pull credential's registry. Nothing is written then.
 sdk::Status checkComputeWorkloadAnswer(const V1Workload& workload);
 
 // Writes the workload's top-level attributes in a fixed order; the first write that fails ends it with
@@ -34,14 +34,16 @@ sdk::Status checkComputeWorkloadAnswer(const V1Workload& workload);
 sdk::Status flattenComputeWorkload(sdk::schema::ResourceData& data, const V1Workload& workload);
 
 // The list at `path` ("container", "init_container", "virtual_machine") in the current order.
-sdk::cty::Value flattenComputeWorkloadContainers(const std::string& path, const sdk::schema::ResourceData& data,
+sdk::cty::Value flattenComputeWorkloadContainers(const std::string& path,
+                                                 const sdk::schema::ResourceData& data,
                                                  const std::optional<V1ContainerSpecMapEntry>& containers);
-sdk::cty::Value flattenComputeWorkloadVirtualMachines(const std::string& path,
-                                                      const sdk::schema::ResourceData& data,
-                                                      const std::optional<V1VirtualMachineSpecMapEntry>& machines);
+sdk::cty::Value flattenComputeWorkloadVirtualMachines(
+    const std::string& path, const sdk::schema::ResourceData& data,
+    const std::optional<V1VirtualMachineSpecMapEntry>& machines);
 
 // The plain forms of one container and one virtual machine.
 sdk::cty::Value flattenComputeWorkloadContainer(const std::string& name, const V1ContainerSpec& spec);
-sdk::cty::Value flattenComputeWorkloadVirtualMachine(const std::string& name, const V1VirtualMachineSpec& spec);
+sdk::cty::Value flattenComputeWorkloadVirtualMachine(const std::string& name,
+                                                     const V1VirtualMachineSpec& spec);
 
 }  // namespace provider

@@ -61,8 +61,9 @@ cty::Value Ports(const std::optional<V1InstancePortMapEntry>& ports, const Found
 cty::Value ValueFrom(const std::optional<V1EnvironmentVariableSource>& source) {
   if (!source) return None();
   const auto& ref = source->InstanceFieldRef;
-  return One({{"instance_field_ref",
-               ref ? One({{"field_path", Text(ref->FieldPath)}, {"optional", Flag(ref->Optional)}}) : None()}});
+  return One(
+      {{"instance_field_ref",
+        ref ? One({{"field_path", Text(ref->FieldPath)}, {"optional", Flag(ref->Optional)}}) : None()}});
 }
 
 // Environment variables: placed by key under the container's "env" list in the ordered form, in the map's
@@ -116,7 +117,8 @@ cty::Value SecurityContext(const std::optional<V1ContainerSecurityContext>& cont
       {"run_as_user", Text(context->RunAsUser)},
       {"run_as_non_root", Flag(context->RunAsNonRoot)},
       {"capabilities",
-       caps ? One({{"add", flattenStringArray(caps->Add)}, {"drop", flattenStringArray(caps->Drop)}}) : None()},
+       caps ? One({{"add", flattenStringArray(caps->Add)}, {"drop", flattenStringArray(caps->Drop)}})
+            : None()},
   });
 }
 
@@ -196,8 +198,9 @@ cty::Value flattenComputeWorkloadContainers(const std::string& path, const Resou
   return PlaceItems(path, data, containers, &Container);
 }
 
-cty::Value flattenComputeWorkloadVirtualMachines(const std::string& path, const ResourceData& data,
-                                                 const std::optional<V1VirtualMachineSpecMapEntry>& machines) {
+cty::Value flattenComputeWorkloadVirtualMachines(
+    const std::string& path, const ResourceData& data,
+    const std::optional<V1VirtualMachineSpecMapEntry>& machines) {
   return PlaceItems(path, data, machines, &VirtualMachine);
 }
 

@@ -13,7 +13,8 @@ namespace {
 using namespace flatten;
 
 template <class Map, class Spec>
-cty::Value Plain(const std::optional<Map>& items, cty::Value (*flattenItem)(const std::string&, const Spec&)) {
+cty::Value Plain(const std::optional<Map>& items,
+                 cty::Value (*flattenItem)(const std::string&, const Spec&)) {
   std::vector<cty::Value> blocks;
   if (items) {
     for (const auto& [name, spec] : *items) blocks.push_back(flattenItem(name, spec));
@@ -37,8 +38,8 @@ cty::Value flattenComputeWorkloadNetworkInterfaceStatus(const Workloadv1NetworkI
 
 cty::Value flattenComputeWorkloadInstance(const Workloadv1Instance& instance) {
   std::vector<cty::Value> interfaces;
-  for (const auto& status : instance.NetworkInterfaces.value_or(
-           std::vector<std::optional<Workloadv1NetworkInterfaceStatus>>{})) {
+  for (const auto& status :
+       instance.NetworkInterfaces.value_or(std::vector<std::optional<Workloadv1NetworkInterfaceStatus>>{})) {
     if (status) interfaces.push_back(flattenComputeWorkloadNetworkInterfaceStatus(*status));
   }
   return Block({

@@ -1,4 +1,5 @@
-// Flattening of one instance of a workload, as the API lists it, into one block of the workload's `instances`.
+// Flattening of one instance of a workload, as the API lists it, into one block of the workload's
+// `instances`.
 #pragma once
 
 #include "api/workload/workload_models/workloadv1_instance.h"

@@ -84,7 +84,8 @@ TEST_F(WorkloadAPITest, CreateAssignsIdentityAndVersionAndNeverAnswersThePasswor
   Answer read = Send("GET", One(id));
   ASSERT_EQ(read.status, 200);
   EXPECT_EQ(read.body["workload"], workload);
-  EXPECT_EQ(api.Stored(kStack, id)->at("spec")["imagePullCredentials"][0]["dockerRegistry"]["password"], "p4ss");
+  EXPECT_EQ(api.Stored(kStack, id)->at("spec")["imagePullCredentials"][0]["dockerRegistry"]["password"],
+            "p4ss");
   EXPECT_EQ(api.IDs(kStack), std::vector<std::string>{id});
 }
 
@@ -161,8 +162,12 @@ TEST_F(WorkloadAPITest, UnknownWorkloadsAndOtherStacksAnswer404WithAnErrorStatus
   std::string id = Create(Sample());
   const std::string other = fake::WorkloadAPI::WorkloadPath("stack-2", id);
   const std::pair<std::string, std::string> requests[] = {
-      {"GET", One("nope")},       {"PUT", One("nope")},    {"PATCH", One("nope")},
-      {"DELETE", One("nope")},    {"GET", other},          {"DELETE", other},
+      {"GET", One("nope")},
+      {"PUT", One("nope")},
+      {"PATCH", One("nope")},
+      {"DELETE", One("nope")},
+      {"GET", other},
+      {"DELETE", other},
       {"GET", fake::WorkloadAPI::InstancesPath(kStack, "nope")},
   };
   for (const auto& [method, path] : requests) {
@@ -197,15 +202,16 @@ TEST_F(WorkloadAPITest, InstancesComePageByPageByCursor) {
   EXPECT_FALSE(empty.body["pageInfo"].contains("endCursor"));
 
   std::vector<json> instances;
-  for (int i = 0; i < 120; ++i) instances.push_back({{"name", "i" + std::to_string(i)}, {"phase", "RUNNING"}});
+  for (int i = 0; i < 120; ++i)
+    instances.push_back({{"name", "i" + std::to_string(i)}, {"phase", "RUNNING"}});
   api.SetInstances(kStack, id, instances);
 
   std::vector<std::string> names;
   std::vector<size_t> sizes;
   std::string cursor;
   for (int page = 0; page < 4; ++page) {
-    Answer answer = Send("GET", path + "?page_request.first=50" +
-                                    (cursor.empty() ? "" : "&page_request.after=" + cursor));
+    Answer answer = Send(
+        "GET", path + "?page_request.first=50" + (cursor.empty() ? "" : "&page_request.after=" + cursor));
     ASSERT_EQ(answer.status, 200) << answer.body;
     sizes.push_back(answer.body["results"].size());
     for (const json& instance : answer.body["results"]) {

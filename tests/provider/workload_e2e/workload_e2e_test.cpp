@@ -1,5 +1,6 @@
-// corvellan_compute_workload from the host to the fake platform and back: the plugin binary driven through the
-// real protocol by the test host, as a host run drives it, every answer judged by the host's strict checks.
+// corvellan_compute_workload from the host to the fake platform and back: the plugin binary driven through
+// the real protocol by the test host, as a host run drives it, every answer judged by the host's strict
+// checks.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,7 +139,9 @@ class WorkloadE2E : public ::testing::Test {
     }
     return *at;
   }
-  static std::string Text(const hostrun::Object& o, std::string_view path) { return At(o.state, path).AsString(); }
+  static std::string Text(const hostrun::Object& o, std::string_view path) {
+    return At(o.state, path).AsString();
+  }
 
   fake::Platform platform_;
   fake::WorkloadAPI api_;
@@ -165,7 +168,8 @@ TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPla
   EXPECT_EQ(spec["containers"]["app"]["readinessProbe"]["httpGet"]["scheme"], "HTTP");
   EXPECT_EQ(Text(created.object, "container.0.readiness_probe.0.http_get.0.scheme"), "http");
   // The password was sent, is never answered, and stays as configured.
-  EXPECT_EQ(api_.Stored(kStack, id)->at("spec")["imagePullCredentials"][0]["dockerRegistry"]["password"], "p4ss");
+  EXPECT_EQ(api_.Stored(kStack, id)->at("spec")["imagePullCredentials"][0]["dockerRegistry"]["password"],
+            "p4ss");
   EXPECT_EQ(Text(created.object, "image_pull_credentials.0.docker_registry.0.password"), "p4ss");
   EXPECT_EQ(At(created.object.state, "target.0.max_replicas"), sdk::cty::IntVal(3));
   EXPECT_EQ(At(created.object.state, "instances").Length(), 0u);
@@ -178,7 +182,8 @@ TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
   const std::string id = Id(created.object);
   auto stored = api_.Workload(kStack, id);
   ASSERT_TRUE(stored);
-  EXPECT_EQ((*stored)["spec"]["virtualMachines"]["vm"]["userData"], "I2Nsb3VkLWNvbmZpZwpwYWNrYWdlczogW25naW54XQo=");
+  EXPECT_EQ((*stored)["spec"]["virtualMachines"]["vm"]["userData"],
+            "I2Nsb3VkLWNvbmZpZwpwYWNrYWdlczogW25naW54XQo=");
   EXPECT_EQ(Text(created.object, "virtual_machine.0.user_data"), "#cloud-config\npackages: [nginx]\n");
   EXPECT_EQ(Text(created.object, "volume_claim.0.storage_class"), "corvellan-edge/network-standard");
   EXPECT_EQ(Text(created.object, "volume_claim.0.resources.0.requests.storage"), "10Gi");
@@ -270,6 +275,7 @@ TEST_F(WorkloadE2E, InstancesArriveInPagesOfFiftyInPageOrder) {
   EXPECT_EQ(PlanAction(*refreshed, Containers()), Action::NoOp);
 }
 
+// A failed page ends the read with its error; the host keeps the instances it had.
 TEST_F(WorkloadE2E, PagingEndsOnAPageWithoutPagingInformationAndFailsOnACursorThatDoesNotMoveOn) {
   auto created = Create(Containers());
   const std::string id = Id(created.object);
@@ -292,9 +298,14 @@ TEST_F(WorkloadE2E, PagingEndsOnAPageWithoutPagingInformationAndFailsOnACursorTh
   const std::string failed = "ReadResource: failed to read compute workload instances: ";
   const Case cases[] = {
       {{page({{"hasNextPage", true}})}, failed + "the page claims a next page but gives no cursor"},
-      {{page({{"hasNextPage", true}, {"endCursor", ""}})}, failed + "the page claims a next page but gives no cursor"},
-      {{page({{"hasNextPage", true}, {"endCursor", "c1"}}), page({{"hasNextPage", true}, {"endCursor", "c1"}})},
+      {{page({{"hasNextPage", true}, {"endCursor", ""}})},
+       failed + "the page claims a next page but gives no cursor"},
+      {{page({{"hasNextPage", true}, {"endCursor", "c1"}}),
+        page({{"hasNextPage", true}, {"endCursor", "c1"}})},
        failed + "the page repeats the cursor \"c1\""},
+      {{page({{"hasNextPage", true}, {"endCursor", "c1"}}),
+        fake::Reply::Json(500, fake::Platform::StatusBody(13, "boom"))},
+       failed + R"(a 500 error was returned from Corvellan: "boom")"},
   };
   for (const Case& c : cases) {
     for (const fake::Reply& reply : c.pages) platform_.Script("GET", pattern, reply);
@@ -416,7 +427,8 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   platform_.Script("GET", one, fake::Reply::Json(200, "{}"));
   auto empty = host_->Refresh(kType, created.object);
   ASSERT_FALSE(empty);
-  EXPECT_EQ(empty.error().message(), "ReadResource: failed to read compute workload: the answer holds no workload");
+  EXPECT_EQ(empty.error().message(),
+            "ReadResource: failed to read compute workload: the answer holds no workload");
   platform_.Script("GET", one, fake::Reply::Json(200, R"({"workload":{"name":"web"}})"));
   auto no_spec = host_->Refresh(kType, created.object);
   ASSERT_FALSE(no_spec);

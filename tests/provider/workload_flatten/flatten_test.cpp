@@ -1,6 +1,6 @@
-// Flattening of returned workloads and instances into resource data: the ordered placement against the list the
-// resource data holds, the two forms of containers and virtual machines, the values the platform re-cases or
-// never returns, and answers that lack what the state needs.
+// Flattening of returned workloads and instances into resource data: the ordered placement against the list
+// the resource data holds, the two forms of containers and virtual machines, the values the platform re-cases
+// or never returns, and answers that lack what the state needs.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -81,7 +81,8 @@ int64_t Number(const ResourceData& d, const std::string& key) {
 // The `member` of each element of the list at `path`; an empty slot gives "".
 std::vector<std::string> Column(const ResourceData& d, const std::string& path, const std::string& member) {
   std::vector<std::string> out;
-  for (int64_t i = 0; i < Number(d, path + ".#"); ++i) out.push_back(Text(d, fmt::format("{}.{}.{}", path, i, member)));
+  for (int64_t i = 0; i < Number(d, path + ".#"); ++i)
+    out.push_back(Text(d, fmt::format("{}.{}.{}", path, i, member)));
   return out;
 }
 
@@ -104,7 +105,7 @@ json ApiTargets(std::initializer_list<const char*> names) {
 TEST(OrderedPlacement, ReturnedItemsTakeTheirCurrentPositionsAndTheRestFollow) {
   struct Case {
     const char* what;
-    std::vector<std::string> current;  // names in the current list; empty: nothing current
+    std::vector<std::string> current;   // names in the current list; empty: nothing current
     std::vector<std::string> returned;  // in the order the API gives them
     std::vector<std::string> placed;    // "" for an empty slot
   };
@@ -136,7 +137,8 @@ TEST(OrderedPlacement, TargetsAndTheirMetricsFollowTheCurrentLists) {
   config["target"][1]["scale_settings"] = {{{"metrics", {{{"metric", "memory"}}, {{"metric", "cpu"}}}}}};
   ResourceData data = AfterCreate(config);
   json targets = ApiTargets({"b", "d"});
-  json metrics = {{{"metric", "cpu"}, {"averageUtilization", 70}}, {{"metric", "memory"}, {"averageValue", "1Gi"}}};
+  json metrics = {{{"metric", "cpu"}, {"averageUtilization", 70}},
+                  {{"metric", "memory"}, {"averageValue", "1Gi"}}};
   targets["b"]["spec"]["deployments"]["scaleSettings"] = {{"metrics", metrics}};
   targets["d"]["spec"]["deployments"]["scaleSettings"] = {{"metrics", metrics}};
   ASSERT_TRUE(Flattened(data, Workload({{"targets", targets}})));
@@ -168,19 +170,25 @@ json ContainerAnswer() {
 }
 
 json ContainerConfig() {
-  return {{"name", "app"},
-          {"image", "nginx"},
-          {"port", {{{"name", "metrics"}, {"port", 9090}, {"protocol", "tcp"}}, {{"name", "web"}, {"port", 80}}}},
-          {"env", {{{"key", "A"}, {"value", "1"}}, {{"key", "B"}, {"value", "2"}}}},
-          {"readiness_probe",
-           {{{"success_threshold", 1}, {"failure_threshold", 3}, {"http_get", {{{"port", 80}, {"scheme", "http"}}}}}}},
-          {"resources", {{{"requests", {{"cpu", "1"}, {"memory", "1Gi"}}}}}}};
+  return {
+      {"name", "app"},
+      {"image", "nginx"},
+      {"port", {{{"name", "metrics"}, {"port", 9090}, {"protocol", "tcp"}}, {{"name", "web"}, {"port", 80}}}},
+      {"env", {{{"key", "A"}, {"value", "1"}}, {{"key", "B"}, {"value", "2"}}}},
+      {"readiness_probe",
+       {{{"success_threshold", 1},
+         {"failure_threshold", 3},
+         {"http_get", {{{"port", 80}, {"scheme", "http"}}}}}}},
+      {"resources", {{{"requests", {{"cpu", "1"}, {"memory", "1Gi"}}}}}}};
 }
 
 TEST(ContainerFlattening, AFoundContainerFollowsTheCurrentOrderAndKeepsTheConfiguredSpelling) {
-  ResourceData data = AfterCreate({{"container", {{{"name", "sidecar"}, {"image", "busybox"}}, ContainerConfig()}}});
+  ResourceData data =
+      AfterCreate({{"container", {{{"name", "sidecar"}, {"image", "busybox"}}, ContainerConfig()}}});
   ASSERT_TRUE(Flattened(
-      data, Workload({{"spec", {{"containers", {{"app", ContainerAnswer()}, {"sidecar", {{"image", "busybox"}}}}}}}})));
+      data,
+      Workload(
+          {{"spec", {{"containers", {{"app", ContainerAnswer()}, {"sidecar", {{"image", "busybox"}}}}}}}})));
 
   EXPECT_EQ(Column(data, "container", "name"), (std::vector<std::string>{"sidecar", "app"}));
   EXPECT_EQ(Column(data, "container.1.port", "name"), (std::vector<std::string>{"metrics", "web"}));
@@ -207,7 +215,8 @@ TEST(ContainerFlattening, ThePlainFormKeepsThePlatformsValuesAndGivesPortsThreeM
   EXPECT_EQ(Text(data, "container.0.readiness_probe.0.http_get.0.scheme"), "HTTP");
 
   // The instance form: no enable_implicit_network_policy member at all.
-  auto container = provider::flattenComputeWorkloadContainer("app", Parse<workload_models::V1ContainerSpec>(ContainerAnswer()));
+  auto container = provider::flattenComputeWorkloadContainer(
+      "app", Parse<workload_models::V1ContainerSpec>(ContainerAnswer()));
   const cty::Value& port = container.Attr("port")->Elements().at(0);
   EXPECT_EQ(port.Attr("enable_implicit_network_policy"), nullptr);
   EXPECT_EQ(port.Attr("name")->AsString(), "metrics");
@@ -230,7 +239,9 @@ TEST(VirtualMachineFlattening, UserDataIsDecodedAndAMissingMachineLeavesASlot) {
   const Case cases[] = {{"I2Nsb3VkLWNvbmZpZw==", "#cloud-config"}, {"", ""}, {"not base64!", "not base64!"}};
   for (const Case& c : cases) {
     ResourceData data = AfterImport();
-    json vm = {{"image", "ubuntu"}, {"userData", c.encoded}, {"ports", {{"ssh", {{"port", 22}, {"protocol", "TCP"}}}}}};
+    json vm = {{"image", "ubuntu"},
+               {"userData", c.encoded},
+               {"ports", {{"ssh", {{"port", 22}, {"protocol", "TCP"}}}}}};
     ASSERT_TRUE(Flattened(data, Workload({{"spec", {{"virtualMachines", {{"vm", vm}}}}}})));
     EXPECT_EQ(Text(data, "virtual_machine.0.user_data"), c.state) << c.encoded;
     EXPECT_EQ(Text(data, "virtual_machine.0.port.0.protocol"), "TCP");
@@ -242,14 +253,16 @@ TEST(VirtualMachineFlattening, UserDataIsDecodedAndAMissingMachineLeavesASlot) {
 }
 
 TEST(PullCredentials, PlacedByServerWithTheConfiguredPasswordAndNeverAReturnedOne) {
-  json config = {{"image_pull_credentials",
-                  {{{"docker_registry", {{{"server", "b.example"}, {"username", "u"}, {"password", "s3cret"}}}}},
-                   {{"docker_registry", {{{"server", "a.example"}, {"username", "u"}, {"password", "other"}}}}}}}};
-  json answer = {{"imagePullCredentials",
-                  {{{"dockerRegistry", {{"server", "a.example"}, {"username", "u1"}}}},
-                   {{"dockerRegistry", {{"server", "a.example"}, {"username", "u2"}, {"password", "leaked"}}}},
-                   {{"dockerRegistry", {{"server", "b.example"}, {"username", "u"}, {"email", "e@x"}}}},
-                   {{"dockerRegistry", {{"server", "c.example"}, {"username", "u"}, {"password", "leaked"}}}}}}};
+  json config = {
+      {"image_pull_credentials",
+       {{{"docker_registry", {{{"server", "b.example"}, {"username", "u"}, {"password", "s3cret"}}}}},
+        {{"docker_registry", {{{"server", "a.example"}, {"username", "u"}, {"password", "other"}}}}}}}};
+  json answer = {
+      {"imagePullCredentials",
+       {{{"dockerRegistry", {{"server", "a.example"}, {"username", "u1"}}}},
+        {{"dockerRegistry", {{"server", "a.example"}, {"username", "u2"}, {"password", "leaked"}}}},
+        {{"dockerRegistry", {{"server", "b.example"}, {"username", "u"}, {"email", "e@x"}}}},
+        {{"dockerRegistry", {{"server", "c.example"}, {"username", "u"}, {"password", "leaked"}}}}}}};
   ResourceData data = AfterCreate(config);
   ASSERT_TRUE(Flattened(data, Workload({{"spec", answer}})));
   EXPECT_EQ(Column(data, "image_pull_credentials", "docker_registry.0.server"),
@@ -305,26 +318,38 @@ TEST(WorkloadFlattening, TopLevelValuesNetworkInterfacesAndVolumeClaims) {
 TEST(WorkloadFlattening, ContainerRuntimeEnvironment) {
   struct Case {
     const char* what;
-    json runtime;        // the spec's runtime; null: none
-    int64_t blocks;      // blocks written to container_runtime_environment
-    int64_t grace;       // -1: left out
-    int64_t sysctls;     // entries; -1: no sysctl member
+    json runtime;     // the spec's runtime; null: none
+    int64_t blocks;   // blocks written to container_runtime_environment
+    int64_t grace;    // -1: left out
+    int64_t sysctls;  // entries; -1: no sysctl member
   };
   const Case cases[] = {
       {"no runtime keeps what the data holds", nullptr, 1, 5, -1},
       {"a runtime without containers", json::object(), 0, -1, -1},
       {"grace period parsed, sysctls absent",
-       {{"containers", {{"terminationGracePeriodSeconds", "30"}, {"securityContext", {{"runAsUser", "1000"}}}}}}, 1, 30, -1},
+       {{"containers",
+         {{"terminationGracePeriodSeconds", "30"}, {"securityContext", {{"runAsUser", "1000"}}}}}},
+       1,
+       30,
+       -1},
       {"grace period empty, sysctls empty",
-       {{"containers", {{"terminationGracePeriodSeconds", ""}, {"securityContext", {{"sysctls", json::array()}}}}}}, 1, -1, 0},
+       {{"containers",
+         {{"terminationGracePeriodSeconds", ""}, {"securityContext", {{"sysctls", json::array()}}}}}},
+       1,
+       -1,
+       0},
       {"later sysctl of one name wins",
        {{"containers",
          {{"securityContext",
-           {{"sysctls", {{{"name", "a"}, {"value", "1"}}, {{"name", "a"}, {"value", "2"}}}}}}}}}, 1, -1, 1},
+           {{"sysctls", {{{"name", "a"}, {"value", "1"}}, {{"name", "a"}, {"value", "2"}}}}}}}}},
+       1,
+       -1,
+       1},
   };
   for (const Case& c : cases) {
-    ResourceData data = AfterCreate({{"container_runtime_environment",
-                                      {{{"termination_grace_period_seconds", 5}, {"dns", {json::object()}}}}}});
+    ResourceData data =
+        AfterCreate({{"container_runtime_environment",
+                      {{{"termination_grace_period_seconds", 5}, {"dns", {json::object()}}}}}});
     json spec = json::object();
     if (!c.runtime.is_null()) spec["runtime"] = c.runtime;
     ASSERT_TRUE(Flattened(data, Workload({{"spec", spec}}))) << c.what;
@@ -348,7 +373,9 @@ TEST(WorkloadFlattening, ResolverSettingsAndHostAliasesComeBackAsTheDnsBlock) {
   json runtime = {{"containers",
                    {{"hostAliases", {{{"ip", "10.0.0.1"}, {"hostnames", {"a", "b"}}}}},
                     {"dnsConfig",
-                     {{"nameservers", {"1.1.1.1"}}, {"searches", {"svc"}}, {"options", {{{"name", "ndots"}, {"value", "2"}}}}}}}}};
+                     {{"nameservers", {"1.1.1.1"}},
+                      {"searches", {"svc"}},
+                      {"options", {{{"name", "ndots"}, {"value", "2"}}}}}}}}};
   ASSERT_TRUE(Flattened(data, Workload({{"spec", {{"runtime", runtime}}}})));
   const std::string dns = "container_runtime_environment.0.dns.0";
   EXPECT_EQ(Text(data, dns + ".host_aliases.0.address"), "10.0.0.1");
@@ -358,7 +385,8 @@ TEST(WorkloadFlattening, ResolverSettingsAndHostAliasesComeBackAsTheDnsBlock) {
   EXPECT_EQ(Text(data, dns + ".resolver_config.0.options.ndots"), "2");
 
   ResourceData bare = AfterImport();
-  ASSERT_TRUE(Flattened(bare, Workload({{"spec", {{"runtime", {{"containers", {{"dnsConfig", json::object()}}}}}}}})));
+  ASSERT_TRUE(Flattened(
+      bare, Workload({{"spec", {{"runtime", {{"containers", {{"dnsConfig", json::object()}}}}}}}})));
   EXPECT_EQ(Number(bare, "container_runtime_environment.0.dns.0.resolver_config.#"), 0);
 }
 
@@ -369,7 +397,8 @@ TEST(WorkloadFlattening, AnAnswerLackingWhatTheStateNeedsIsAnErrorAndWritesNothi
   };
   const Case cases[] = {
       {{{"spec", nullptr}}, "incomplete workload answer: no spec"},
-      {{{"targets", {{"ams", json::object()}}}}, "incomplete workload answer: target \"ams\" has no deployments"},
+      {{{"targets", {{"ams", json::object()}}}},
+       "incomplete workload answer: target \"ams\" has no deployments"},
       {{{"targets", {{"ams", {{"spec", json::object()}}}}}},
        "incomplete workload answer: target \"ams\" has no deployments"},
       {{{"spec", {{"volumeClaimTemplates", {{{"name", "data"}}}}}}},
@@ -394,7 +423,8 @@ TEST(WorkloadFlattening, AFailedWriteStopsAtItsRowWithItsMessage) {
   data.SetId("wl-1");
   auto flattened = provider::flattenComputeWorkload(data, Workload(json::object()));
   ASSERT_FALSE(flattened);
-  EXPECT_EQ(flattened.error().message().rfind("error setting container: ", 0), 0u) << flattened.error().message();
+  EXPECT_EQ(flattened.error().message().rfind("error setting container: ", 0), 0u)
+      << flattened.error().message();
   EXPECT_EQ(Text(data, "network_interface.0.network"), "default");
   EXPECT_EQ(Number(data, "target.#"), 0);
 }
@@ -407,7 +437,8 @@ TEST(InstanceFlattening, InstancesCarryTheirContainersMachinesAndInterfaces) {
        {"ipAddress", "10.0.0.2"},
        {"containers", containers},
        {"initContainers", {{"init", {{"image", "busybox"}}}}},
-       {"networkInterfaces", {{{"network", "n"}, {"ipAddress", "10.0.0.2"}, {"ipAddressAliases", {"10.0.0.9"}}}}},
+       {"networkInterfaces",
+        {{{"network", "n"}, {"ipAddress", "10.0.0.2"}, {"ipAddressAliases", {"10.0.0.9"}}}}},
        {"location", {{"city", "Amsterdam"}}}});
   cty::Value instance = provider::flattenComputeWorkloadInstance(running);
   EXPECT_EQ(instance.Attr("phase")->AsString(), "RUNNING");
@@ -428,7 +459,8 @@ TEST(InstanceFlattening, InstancesCarryTheirContainersMachinesAndInterfaces) {
 
   // The whole list is a value the instances attribute takes.
   ResourceData data = AfterImport();
-  EXPECT_TRUE(data.Set("instances", cty::TupleVal({provider::flattenComputeWorkloadInstance(running), instance})));
+  EXPECT_TRUE(
+      data.Set("instances", cty::TupleVal({provider::flattenComputeWorkloadInstance(running), instance})));
   EXPECT_EQ(Number(data, "instances.#"), 2);
   EXPECT_EQ(Text(data, "instances.0.container.1.name"), "log");
 }

@@ -1,11 +1,11 @@
 #include "tests/support/platform_workload/workload_api.h"
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
-#include <fmt/chrono.h>
-#include <fmt/format.h>
 #include <variant>
 
 namespace fake {
@@ -22,14 +22,17 @@ Reply Status(int http, int code, std::string_view message) {
   return Reply::Json(http, Platform::StatusBody(code, message));
 }
 
-Reply NotFound(std::string_view id) { return Status(404, kNotFound, fmt::format("workload {} not found", id)); }
+Reply NotFound(std::string_view id) {
+  return Status(404, kNotFound, fmt::format("workload {} not found", id));
+}
 
 Reply Answer(int http, const json& body) {
   return Reply::Json(http, body.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 std::string Now() {
-  return fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
+  return fmt::format("{:%FT%TZ}",
+                     fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
 }
 
 // Percent-encodes one path segment as the client does.
@@ -212,8 +215,9 @@ Reply WorkloadAPI::Create(const Request& request) {
   std::lock_guard lock(mutex_);
   for (const auto& [id, entry] : entries_) {
     if (entry.stack == stack && entry.workload.value("slug", "") == workload["slug"]) {
-      return Status(409, kAlreadyExists,
-                    fmt::format("a workload with slug {} already exists", workload["slug"].get<std::string>()));
+      return Status(
+          409, kAlreadyExists,
+          fmt::format("a workload with slug {} already exists", workload["slug"].get<std::string>()));
     }
   }
   std::string id = Insert(stack, std::move(workload));
@@ -237,7 +241,8 @@ Reply WorkloadAPI::Replace(const Request& request, bool patch) {
   Entry* entry = Find(stack, id);
   if (entry == nullptr) return NotFound(id);
   json body = json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object() || !body.contains("workload") || !body["workload"].is_object()) {
+  if (body.is_discarded() || !body.is_object() || !body.contains("workload") ||
+      !body["workload"].is_object()) {
     return Status(400, kInvalidArgument, "workload is required");
   }
   json requested = std::move(body["workload"]);
@@ -249,7 +254,8 @@ Reply WorkloadAPI::Replace(const Request& request, bool patch) {
     if (key == "id" || key == "stackId" || key == "status") continue;
     next[key] = value;
   }
-  if (!next.contains("name") || !next["name"].is_string() || next["name"].get_ref<const std::string&>().empty()) {
+  if (!next.contains("name") || !next["name"].is_string() ||
+      next["name"].get_ref<const std::string&>().empty()) {
     return Status(400, kInvalidArgument, "workload.name is required");
   }
   json& metadata = next["metadata"];

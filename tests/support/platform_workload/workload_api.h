@@ -1,10 +1,10 @@
-// The workload API of the fake Corvellan platform: an in-memory store of workloads per stack behind the create,
-// read, replace, patch and delete routes, and the paged listing of each workload's instances.
+// The workload API of the fake Corvellan platform: an in-memory store of workloads per stack behind the
+// create, read, replace, patch and delete routes, and the paged listing of each workload's instances.
 //
 // The store behaves as the platform does where the provider can tell: it assigns the ID, the stack and the
 // metadata version (bumped on every replace or patch), answers 404 with an error status for workloads it does
-// not hold, and never returns a registry password. Tests seed instances, look at stored records and change them
-// behind the provider's back.
+// not hold, and never returns a registry password. Tests seed instances, look at stored records and change
+// them behind the provider's back.
 #pragma once
 
 #include <map>
@@ -38,7 +38,8 @@ class WorkloadAPI {
   static std::string WorkloadPath(std::string_view stack, std::string_view id);
   static std::string InstancesPath(std::string_view stack, std::string_view id);
 
-  // When off, stored workloads carry no metadata version (as older workloads on the platform do). On by default.
+  // When off, stored workloads carry no metadata version (as older workloads on the platform do). On by
+  // default.
   void Versioning(bool on);
   // Annotations the platform adds to every workload it stores, over whatever the request gave.
   void AddAnnotation(std::string key, std::string value);
