@@ -72,6 +72,7 @@ class WorkloadE2E : public ::testing::Test {
   void SetUp() override {
     testhost::Options options;
     options.env = {{"SSL_CERT_FILE", platform_.CAFile()}, {"no_proxy", "127.0.0.1"}};
+    options.log_level = log_level_;
     auto plugin = testhost::Plugin::Start(options);
     ASSERT_TRUE(plugin) << plugin.error().message();
     plugin_ = *std::move(plugin);
@@ -143,6 +144,7 @@ class WorkloadE2E : public ::testing::Test {
     return At(o.state, path).AsString();
   }
 
+  std::string log_level_;
   fake::Platform platform_;
   fake::WorkloadAPI api_;
   std::unique_ptr<testhost::Plugin> plugin_;
@@ -433,6 +435,33 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   auto no_spec = host_->Refresh(kType, created.object);
   ASSERT_FALSE(no_spec);
   EXPECT_EQ(no_spec.error().message(), "ReadResource: incomplete workload answer: no spec");
+}
+
+class WorkloadE2EDebugLog : public WorkloadE2E {
+ protected:
+  WorkloadE2EDebugLog() { log_level_ = "DEBUG"; }
+};
+
+TEST_F(WorkloadE2EDebugLog, NoSecretReachesTheLogOnCreateReadAndReplace) {
+  json config = Containers();
+  config["container"][0]["env"].push_back({{"key", "TOKEN"}, {"secret_value", "env-s3cr3t"}});
+  auto created = Create(config);
+  config["labels"]["team"] = "b";
+  auto updated = Apply(created.object, config);
+  EXPECT_THAT(updated.diagnostics, IsEmpty());
+  ASSERT_EQ(
+      api_.Stored(kStack, Id(created.object))->at("spec")["containers"]["app"]["env"]["TOKEN"]["secretValue"],
+      "env-s3cr3t");
+
+  size_t debug = 0;
+  for (const auto& line : plugin_->process().Stderr()) {
+    EXPECT_EQ(line.raw.find("p4ss"), std::string::npos) << line.raw;
+    EXPECT_EQ(line.raw.find("env-s3cr3t"), std::string::npos) << line.raw;
+    EXPECT_EQ(line.raw.find(fake::Platform::kClientSecret), std::string::npos) << line.raw;
+    if (line.level == "debug") ++debug;
+  }
+  // The debug log carries the request and answer bodies, masked.
+  EXPECT_GT(debug, 0u) << "the debug log was not on";
 }
 
 }  // namespace
