@@ -437,6 +437,33 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   EXPECT_EQ(no_spec.error().message(), "ReadResource: incomplete workload answer: no spec");
 }
 
+TEST_F(WorkloadE2E, RefusedCredentialsReachTheStepAsTheTwoCredentialErrors) {
+  // Configuration does not fetch a token, so wrong credentials surface in the first step that calls the API.
+  struct Case {
+    std::string client_id, client_secret, summary;
+  };
+  const Case cases[] = {
+      {std::string(fake::Platform::kClientID), "wrong",
+       "failed to create compute workload: invalid Corvellan client secret"},
+      {"stranger", std::string(fake::Platform::kClientSecret),
+       "failed to create compute workload: invalid or unknown Corvellan client ID"},
+  };
+  for (const auto& c : cases) {
+    json settings = {{"client_id", c.client_id},
+                     {"client_secret", c.client_secret},
+                     {"stack_id", kStack},
+                     {"base_url", platform_.BaseURL()}};
+    auto diags = host_->Configure(settings.dump());
+    ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
+    auto create = Apply(Nothing(), Containers());
+    ASSERT_EQ(create.diagnostics.size(), 1u) << c.summary;
+    EXPECT_TRUE(create.diagnostics[0].error);
+    EXPECT_EQ(create.diagnostics[0].summary, c.summary);
+    EXPECT_TRUE(create.object.state.IsNull());
+  }
+  EXPECT_THAT(api_.IDs(kStack), IsEmpty());
+}
+
 class WorkloadE2EDebugLog : public WorkloadE2E {
  protected:
   WorkloadE2EDebugLog() { log_level_ = "DEBUG"; }
