@@ -83,6 +83,24 @@ std::string Unescape(std::string_view quoted) {
   return out;
 }
 
+// Pretty printing recurses once per level of nesting; a hostile answer must not be able to exhaust the stack.
+constexpr int kMaxPrettyDepth = 256;
+
+bool NestedDeeperThan(std::string_view s, int limit) {
+  int depth = 0;
+  for (size_t i = 0; i < s.size();) {
+    char c = s[i];
+    if (c == '"') {
+      i = StringEnd(s, i);
+      continue;
+    }
+    if ((c == '{' || c == '[') && ++depth > limit) return true;
+    if (c == '}' || c == ']') --depth;
+    ++i;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string MaskSecrets(std::string_view s) {
@@ -118,6 +136,7 @@ std::string MaskSecrets(std::string_view s) {
 
 std::optional<std::string> PrettyMaskedJSON(std::string_view text) {
   std::string masked = MaskSecrets(text);
+  if (NestedDeeperThan(masked, kMaxPrettyDepth)) return std::nullopt;
   auto j = nlohmann::json::parse(masked, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded()) return std::nullopt;
   return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -12,7 +12,7 @@ namespace sdk::http {
 // as it goes. Empty and null values stay as they are.
 std::string MaskSecrets(std::string_view text);
 
-// The masked text pretty-printed with two-space indents, when it is JSON; nullopt otherwise.
+// The masked text pretty-printed with two-space indents, when it is JSON of a sane depth; nullopt otherwise.
 std::optional<std::string> PrettyMaskedJSON(std::string_view text);
 
 }  // namespace sdk::http

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -16,6 +18,9 @@ using namespace std::chrono_literals;
 
 // How often a caller waiting for another's fetch looks at its own context.
 constexpr auto kWaitSlice = 20ms;
+// A lifetime longer than this is kept as this: the clock's nanosecond count cannot hold every double, and a
+// token that lasts a century never needs refreshing anyway.
+constexpr double kMaxLifetimeSeconds = 100.0 * 365 * 24 * 3600;
 
 // The RFC 6749 error code of a refusal, when the body carries one.
 std::string RefusalCode(const http::Response& r) {
@@ -45,6 +50,8 @@ Result<Token> ParseToken(std::string_view body) {
       }
     }
   }
+  if (!std::isfinite(seconds)) return Fail("cannot fetch token: expires_in is not a number");
+  seconds = std::clamp(seconds, -kMaxLifetimeSeconds, kMaxLifetimeSeconds);
   if (seconds != 0) {
     t.expiry = Context::Clock::now() +
                std::chrono::duration_cast<Context::Clock::duration>(std::chrono::duration<double>(seconds));

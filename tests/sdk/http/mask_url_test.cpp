@@ -31,6 +31,12 @@ TEST(MaskSecrets, MasksSecretValuesAtAnyDepthAndNothingElse) {
 TEST(PrettyMaskedJSON, PrettyPrintsOnlyJSON) {
   EXPECT_EQ(sdk::http::PrettyMaskedJSON(R"({"password":"p"})"), "{\n  \"password\": \"********\"\n}");
   EXPECT_EQ(sdk::http::PrettyMaskedJSON("not json"), std::nullopt);
+  // An answer nested deeper than any record is shown as it came rather than printed level by level.
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  EXPECT_EQ(sdk::http::PrettyMaskedJSON(deep), std::nullopt);
+  // Brackets inside texts are no nesting.
+  const std::string brackets(300, '[');
+  EXPECT_EQ(sdk::http::PrettyMaskedJSON(R"({"s":")" + brackets + R"("})"), "{\n  \"s\": \"" + brackets + "\"\n}");
 }
 
 TEST(UrlEncoding, PathSegmentsAndForms) {

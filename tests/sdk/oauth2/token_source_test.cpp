@@ -93,6 +93,19 @@ TEST_F(TokenSources, TokenIsReusedUntilItExpires) {
   EXPECT_NE(*api[0].Header("Authorization"), *api[1].Header("Authorization"));
 }
 
+TEST_F(TokenSources, LifetimesBeyondTheClockLastRatherThanExpire) {
+  platform.AcceptToken("long-token");
+  for (std::string lifetime : {"1e300", "\"1e300\"", "9223372037"}) {
+    platform.ClearRequests();
+    platform.Script("POST", std::string(fake::Platform::kTokenPath),
+                    fake::Reply::Json(200, R"({"access_token":"long-token","expires_in":)" + lifetime + "}"));
+    auto source = Credentials();
+    ASSERT_TRUE(Get(source)) << lifetime;
+    ASSERT_TRUE(Get(source)) << lifetime;
+    EXPECT_EQ(platform.TokenFetches(), 1u) << lifetime;
+  }
+}
+
 TEST_F(TokenSources, RefusalsKeepTheEndpointStatus) {
   struct Case {
     std::string id, secret;
@@ -127,6 +140,8 @@ TEST_F(TokenSources, UnusableTokenAnswersAreErrors) {
       {"<html>", "cannot fetch token: the answer is not a JSON object"},
       {"", "cannot fetch token: the answer is not a JSON object"},
       {R"({"access_token":"t","expires_in":"soon"})", "cannot fetch token: expires_in is not a number"},
+      {R"({"access_token":"t","expires_in":"nan"})", "cannot fetch token: expires_in is not a number"},
+      {R"({"access_token":"t","expires_in":"inf"})", "cannot fetch token: expires_in is not a number"},
   };
   for (const auto& c : cases) {
     platform.Script("POST", std::string(fake::Platform::kTokenPath), fake::Reply::Json(200, c.body));

@@ -48,7 +48,9 @@ ServerRecord Convert(const ResourceData& d) {
   r.size = d.Get("size").AsNumber().ToInt64().value_or(0);
   r.labels = TextMap(d.Get("labels"));
   r.annotations = TextMap(d.Get("annotations"));
-  for (const auto& t : d.Get("tags").Elements()) r.tags.push_back(t.AsString());
+  // The value is held in a variable: a range over a member of a temporary outlives the temporary.
+  const sdk::cty::Value tags = d.Get("tags");
+  for (const auto& t : tags.Elements()) r.tags.push_back(t.AsString());
   auto count = d.Get("port.#").AsNumber().ToInt64().value_or(0);
   for (int64_t i = 0; i < count; ++i) {
     std::string at = fmt::format("port.{}.", i);
