@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "sdk/cty/quote.h"
@@ -110,11 +111,16 @@ const Refinements& Value::refinements() const {
   const auto* u = std::get_if<Unknown>(&node_->content);
   return u ? *u->refinements : Empty<Refinements>();
 }
-const std::string& Value::AsString() const {
+std::string Value::AsString() && { return std::as_const(*this).AsString(); }
+Number Value::AsNumber() && { return std::as_const(*this).AsNumber(); }
+std::vector<Value> Value::Elements() && { return std::as_const(*this).Elements(); }
+ValueMap Value::Entries() && { return std::as_const(*this).Entries(); }
+
+const std::string& Value::AsString() const& {
   const auto* s = std::get_if<std::string>(&node_->content);
   return s ? *s : Empty<std::string>();
 }
-const Number& Value::AsNumber() const {
+const Number& Value::AsNumber() const& {
   const auto* n = std::get_if<Number>(&node_->content);
   return n ? *n : Empty<Number>();
 }
@@ -122,11 +128,11 @@ bool Value::AsBool() const {
   const auto* b = std::get_if<bool>(&node_->content);
   return b && *b;
 }
-const std::vector<Value>& Value::Elements() const {
+const std::vector<Value>& Value::Elements() const& {
   const auto* v = std::get_if<std::vector<Value>>(&node_->content);
   return v ? *v : Empty<std::vector<Value>>();
 }
-const ValueMap& Value::Entries() const {
+const ValueMap& Value::Entries() const& {
   const auto* m = std::get_if<ValueMap>(&node_->content);
   return m ? *m : Empty<ValueMap>();
 }

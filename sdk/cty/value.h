@@ -56,13 +56,18 @@ class Value {
   const Refinements& refinements() const;
 
   // Accessors of known values; on a value of another kind they answer an empty or zero value.
-  const std::string& AsString() const;
-  const Number& AsNumber() const;
+  // On a temporary they answer a copy, so `for (auto& e : data.Get("tags").Elements())` cannot dangle.
+  const std::string& AsString() const&;
+  std::string AsString() &&;
+  const Number& AsNumber() const&;
+  Number AsNumber() &&;
   bool AsBool() const;
   // The elements of a list, set or tuple.
-  const std::vector<Value>& Elements() const;
+  const std::vector<Value>& Elements() const&;
+  std::vector<Value> Elements() &&;
   // The entries of a map or the attributes of an object.
-  const ValueMap& Entries() const;
+  const ValueMap& Entries() const&;
+  ValueMap Entries() &&;
   // An object's attribute or a map's entry; null when it is absent.
   const Value* Attr(std::string_view name) const;
   // The number of elements, entries or attributes; 0 for null, unknown and primitives.
