@@ -121,7 +121,11 @@ Value ResourceData::Read(Level level, std::string_view key) const {
   if (at->block_element) {
     // The block is gone from this level: one that the prior state held is being removed and reads as zero
     // members; one that never existed reads as a record of nothing.
-    bool removed = level == Level::Current && Locate(*schema_, state_, key)->value.has_value();
+    bool removed = false;
+    if (level == Level::Current) {
+      auto prior = Locate(*schema_, state_, key);
+      removed = prior && prior->value.has_value();
+    }
     return removed ? ZeroOf(at->type) : cty::ObjectVal({});
   }
   return ZeroOf(at->type);
