@@ -237,10 +237,10 @@ Resource resourceComputeWorkload() {
       {"virtual_machine_runtime_environment", OneBlock(VirtualMachineRuntimeEnvironment())
                                                   .Optional()
                                                   .ConflictsWith({"container_runtime_environment"})},
-      // Read-only: the read step fills it from the platform's instance pages. A computed attribute rather than
-      // an optional block, so that a plan keeps the instances the last read found instead of planning the
-      // configuration's empty list; sensitive as a whole, since an attribute cannot mark the secret values of
-      // the containers inside it.
+      // Read-only: the read step fills it from the platform's instance pages. A computed attribute rather
+      // than an optional block, so that a plan keeps the instances the last read found instead of planning
+      // the configuration's empty list; sensitive as a whole, since an attribute cannot mark the secret
+      // values of the containers inside it.
       {"instances", Schema::List(resourceComputeWorkloadInstance()).Computed().Sensitive()},
   };
   r.create = resourceComputeWorkloadCreate;
@@ -248,7 +248,8 @@ Resource resourceComputeWorkload() {
   r.update = resourceComputeWorkloadUpdate;
   r.del = resourceComputeWorkloadDelete;
   r.importer = sdk::schema::Importer{resourceComputeWorkloadImportState};
-  // Every replace or patch bumps the platform's version, and the read that follows lists the instances afresh.
+  // Every replace or patch bumps the platform's version, and the read that follows lists the instances
+  // afresh.
   r.changed_by_update = {"version", "instances"};
   return r;
 }

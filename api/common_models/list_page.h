@@ -16,9 +16,9 @@ struct ListPage {
 
   static const sdk::openapi::Table& Fields() {
     static const sdk::openapi::Table table(Name.view(), {
-        {"pageInfo", &ListPage::PageInfo},
-        {"results", &ListPage::Results},
-    });
+                                                            {"pageInfo", &ListPage::PageInfo},
+                                                            {"results", &ListPage::Results},
+                                                        });
     return table;
   }
   bool operator==(const ListPage&) const = default;

@@ -1,5 +1,6 @@
-// The selector term shape shared by the workload and networking APIs (V1MatchExpression, NetworkMatchExpression,
-// Metav1MatchExpression): a key, an operator (free text), and the values the operator relates the key to.
+// The selector term shape shared by the workload and networking APIs (V1MatchExpression,
+// NetworkMatchExpression, Metav1MatchExpression): a key, an operator (free text), and the values the operator
+// relates the key to.
 #pragma once
 
 #include <string>
@@ -17,10 +18,10 @@ struct MatchExpression {
 
   static const sdk::openapi::Table& Fields() {
     static const sdk::openapi::Table table(Name.view(), {
-        {"key", &MatchExpression::Key},
-        {"operator", &MatchExpression::Operator},
-        {"values", &MatchExpression::Values},
-    });
+                                                            {"key", &MatchExpression::Key},
+                                                            {"operator", &MatchExpression::Operator},
+                                                            {"values", &MatchExpression::Values},
+                                                        });
     return table;
   }
   bool operator==(const MatchExpression&) const = default;

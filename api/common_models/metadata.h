@@ -1,5 +1,5 @@
-// The metadata shape of API objects with a resource name (V1Metadata of the workload API, Metav1Metadata of the
-// networking API's allocations): labels, annotations, version and the platform's read-only timestamps.
+// The metadata shape of API objects with a resource name (V1Metadata of the workload API, Metav1Metadata of
+// the networking API's allocations): labels, annotations, version and the platform's read-only timestamps.
 #pragma once
 
 #include <optional>
@@ -22,15 +22,16 @@ struct Metadata {
 
   static const sdk::openapi::Table& Fields() {
     using sdk::openapi::kReadOnly;
-    static const sdk::openapi::Table table(Name.view(), {
-        {"annotations", &Metadata::Annotations},
-        {"createdAt", &Metadata::CreatedAt, kReadOnly},
-        {"deleteRequestedAt", &Metadata::DeleteRequestedAt, kReadOnly},
-        {"labels", &Metadata::Labels},
-        {"resourceName", &Metadata::ResourceName},
-        {"updatedAt", &Metadata::UpdatedAt, kReadOnly},
-        {"version", &Metadata::Version},
-    });
+    static const sdk::openapi::Table table(Name.view(),
+                                           {
+                                               {"annotations", &Metadata::Annotations},
+                                               {"createdAt", &Metadata::CreatedAt, kReadOnly},
+                                               {"deleteRequestedAt", &Metadata::DeleteRequestedAt, kReadOnly},
+                                               {"labels", &Metadata::Labels},
+                                               {"resourceName", &Metadata::ResourceName},
+                                               {"updatedAt", &Metadata::UpdatedAt, kReadOnly},
+                                               {"version", &Metadata::Version},
+                                           });
     return table;
   }
   bool operator==(const Metadata&) const = default;

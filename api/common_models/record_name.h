@@ -9,7 +9,9 @@ namespace common_models {
 
 template <std::size_t N>
 struct RecordName {
-  constexpr RecordName(const char (&name)[N]) { std::copy_n(name, N, text); }  // NOLINT: implicit from a literal
+  constexpr RecordName(const char (&name)[N]) {
+    std::copy_n(name, N, text);
+  }  // NOLINT: implicit from a literal
   constexpr std::string_view view() const { return {text, N - 1}; }
   char text[N];
 };

@@ -1,9 +1,10 @@
-// The API error status family, written once for the three APIs: the status record (code, message, typed details),
-// the detail interface, the base detail, the eight typed details and their list records. Each API instantiates it
-// with its own tag (which names its status record), so a detail of one API never occurs in a status of another.
+// The API error status family, written once for the three APIs: the status record (code, message, typed
+// details), the detail interface, the base detail, the eight typed details and their list records. Each API
+// instantiates it with its own tag (which names its status record), so a detail of one API never occurs in a
+// status of another.
 //
-// Its JSON form is its own: a typed detail is an object of its members with "@type" last, and a details array is
-// read element by element, each by the record its "@type" names.
+// Its JSON form is its own: a typed detail is an object of its members with "@type" last, and a details array
+// is read element by element, each by the record its "@type" names.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +28,11 @@ struct BadRequestFieldViolation {
   std::string Field{};        // the offending field, as the API names it
 
   static const oa::Table& Fields() {
-    static const oa::Table table("CorvellanRPCBadRequestFieldViolation", {
-        {"description", &BadRequestFieldViolation::Description},
-        {"field", &BadRequestFieldViolation::Field},
-    });
+    static const oa::Table table("CorvellanRPCBadRequestFieldViolation",
+                                 {
+                                     {"description", &BadRequestFieldViolation::Description},
+                                     {"field", &BadRequestFieldViolation::Field},
+                                 });
     return table;
   }
   bool operator==(const BadRequestFieldViolation&) const = default;
@@ -43,9 +45,9 @@ struct HelpLink {
 
   static const oa::Table& Fields() {
     static const oa::Table table("CorvellanRPCHelpLink", {
-        {"description", &HelpLink::Description},
-        {"url", &HelpLink::URL},
-    });
+                                                             {"description", &HelpLink::Description},
+                                                             {"url", &HelpLink::URL},
+                                                         });
     return table;
   }
   bool operator==(const HelpLink&) const = default;
@@ -58,11 +60,12 @@ struct PreconditionFailureViolation {
   std::string Type{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("CorvellanRPCPreconditionFailureViolation", {
-        {"description", &PreconditionFailureViolation::Description},
-        {"subject", &PreconditionFailureViolation::Subject},
-        {"type", &PreconditionFailureViolation::Type},
-    });
+    static const oa::Table table("CorvellanRPCPreconditionFailureViolation",
+                                 {
+                                     {"description", &PreconditionFailureViolation::Description},
+                                     {"subject", &PreconditionFailureViolation::Subject},
+                                     {"type", &PreconditionFailureViolation::Type},
+                                 });
     return table;
   }
   bool operator==(const PreconditionFailureViolation&) const = default;
@@ -74,10 +77,11 @@ struct QuotaFailureViolation {
   std::string Subject{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("CorvellanRPCQuotaFailureViolation", {
-        {"description", &QuotaFailureViolation::Description},
-        {"subject", &QuotaFailureViolation::Subject},
-    });
+    static const oa::Table table("CorvellanRPCQuotaFailureViolation",
+                                 {
+                                     {"description", &QuotaFailureViolation::Description},
+                                     {"subject", &QuotaFailureViolation::Subject},
+                                 });
     return table;
   }
   bool operator==(const QuotaFailureViolation&) const = default;
@@ -102,7 +106,8 @@ struct BadRequest {
   oa::List<BadRequestFieldViolation<Api>> FieldViolations{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("CorvellanRPCBadRequest", {{"fieldViolations", &BadRequest::FieldViolations}});
+    static const oa::Table table("CorvellanRPCBadRequest",
+                                 {{"fieldViolations", &BadRequest::FieldViolations}});
     return table;
   }
   bool operator==(const BadRequest&) const = default;
@@ -128,9 +133,9 @@ struct LocalizedMessage {
 
   static const oa::Table& Fields() {
     static const oa::Table table("CorvellanRPCLocalizedMessage", {
-        {"locale", &LocalizedMessage::Locale},
-        {"message", &LocalizedMessage::Message},
-    });
+                                                                     {"locale", &LocalizedMessage::Locale},
+                                                                     {"message", &LocalizedMessage::Message},
+                                                                 });
     return table;
   }
   bool operator==(const LocalizedMessage&) const = default;
@@ -142,7 +147,8 @@ struct PreconditionFailure {
   oa::List<PreconditionFailureViolation<Api>> Violations{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("CorvellanRPCPreconditionFailure", {{"violations", &PreconditionFailure::Violations}});
+    static const oa::Table table("CorvellanRPCPreconditionFailure",
+                                 {{"violations", &PreconditionFailure::Violations}});
     return table;
   }
   bool operator==(const PreconditionFailure&) const = default;
@@ -168,9 +174,9 @@ struct RequestInfo {
 
   static const oa::Table& Fields() {
     static const oa::Table table("CorvellanRPCRequestInfo", {
-        {"requestId", &RequestInfo::RequestID},
-        {"servingData", &RequestInfo::ServingData},
-    });
+                                                                {"requestId", &RequestInfo::RequestID},
+                                                                {"servingData", &RequestInfo::ServingData},
+                                                            });
     return table;
   }
   bool operator==(const RequestInfo&) const = default;
@@ -185,12 +191,13 @@ struct ResourceInfo {
   std::string ResourceType{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("CorvellanRPCResourceInfo", {
-        {"description", &ResourceInfo::Description},
-        {"owner", &ResourceInfo::Owner},
-        {"resourceName", &ResourceInfo::ResourceName},
-        {"resourceType", &ResourceInfo::ResourceType},
-    });
+    static const oa::Table table("CorvellanRPCResourceInfo",
+                                 {
+                                     {"description", &ResourceInfo::Description},
+                                     {"owner", &ResourceInfo::Owner},
+                                     {"resourceName", &ResourceInfo::ResourceName},
+                                     {"resourceType", &ResourceInfo::ResourceType},
+                                 });
     return table;
   }
   bool operator==(const ResourceInfo&) const = default;
@@ -256,11 +263,12 @@ class Detail {
 
   Detail() = default;  // the base detail
   template <class K>
-    requires std::is_constructible_v<Kinds, K>
-  Detail(K kind) : kind_(std::move(kind)) {}  // NOLINT: implicit from any kind
+  requires std::is_constructible_v<Kinds, K> Detail(K kind)
+      : kind_(std::move(kind)) {}  // NOLINT: implicit from any kind
 
   std::string_view AtType() const {
-    return std::visit([](const auto& k) { return std::string_view(std::decay_t<decltype(k)>::kAtType); }, kind_);
+    return std::visit([](const auto& k) { return std::string_view(std::decay_t<decltype(k)>::kAtType); },
+                      kind_);
   }
   // A detail's "@type" is fixed by its kind; the text is ignored.
   void SetAtType(std::string_view) {}
@@ -298,8 +306,9 @@ sdk::Result<Detail<Api>> UnmarshalAPIStatusDetail(const oa::RawJSON& element) {
     auto s = oa::ReadJSON(element, kind);
     picked = s ? sdk::Result<Detail<Api>>(Detail<Api>(std::move(kind))) : sdk::Fail(s.error());
   };
-  [&]<class... K>(std::variant<K...>*) { (try_kind(std::in_place_type<K>), ...); }(
-      static_cast<typename Detail<Api>::Kinds*>(nullptr));
+  [&]<class... K>(std::variant<K...>*) {
+    (try_kind(std::in_place_type<K>), ...);
+  }(static_cast<typename Detail<Api>::Kinds*>(nullptr));
   if (!picked) return sdk::Fail(InvalidAtType(probe.AtType));
   return std::move(*picked);
 }
@@ -338,10 +347,10 @@ struct StatusHead {
 
   static const oa::Table& Fields() {
     static const oa::Table table(Api::kStatusName, {
-        {"code", &StatusHead::Code},
-        {"details", &StatusHead::Details},
-        {"message", &StatusHead::Message},
-    });
+                                                       {"code", &StatusHead::Code},
+                                                       {"details", &StatusHead::Details},
+                                                       {"message", &StatusHead::Message},
+                                                   });
     return table;
   }
 };
@@ -359,10 +368,10 @@ class Status {
   // Checks walk the details, each detail's own checks (which always pass).
   static const oa::Table& Fields() {
     static const oa::Table table(Api::kStatusName, {
-        {"code", &Status::Code},
-        {"details", &Status::details_},
-        {"message", &Status::Message},
-    });
+                                                       {"code", &Status::Code},
+                                                       {"details", &Status::details_},
+                                                       {"message", &Status::Message},
+                                                   });
     return table;
   }
 
@@ -433,7 +442,9 @@ struct CustomJSON<status_family::Detail<Api>> {
 
 template <class Api>
 struct CustomJSON<status_family::Status<Api>> {
-  static sdk::Status Read(const RawJSON& raw, status_family::Status<Api>& status) { return status.UnmarshalJSON(raw); }
+  static sdk::Status Read(const RawJSON& raw, status_family::Status<Api>& status) {
+    return status.UnmarshalJSON(raw);
+  }
   static void Write(JSONWriter& w, const status_family::Status<Api>& status) { status.MarshalJSON(w); }
 };
 

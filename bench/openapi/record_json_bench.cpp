@@ -1,5 +1,5 @@
-// Record JSON throughput: write and read of large record trees, in MB/s of JSON text, beside a plain parse and
-// dump of the same bytes by the JSON library the engine reads with.
+// Record JSON throughput: write and read of large record trees, in MB/s of JSON text, beside a plain parse
+// and dump of the same bytes by the JSON library the engine reads with.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,13 +28,13 @@ struct Item {
 
   static const oa::Table& Fields() {
     static const oa::Table table("Item", {
-        {"id", &Item::ID, oa::kReadOnly},
-        {"metadata", &Item::Metadata},
-        {"name", &Item::Name},
-        {"replicas", &Item::Replicas},
-        {"requests", &Item::Requests},
-        {"selectors", &Item::Selectors},
-    });
+                                             {"id", &Item::ID, oa::kReadOnly},
+                                             {"metadata", &Item::Metadata},
+                                             {"name", &Item::Name},
+                                             {"replicas", &Item::Replicas},
+                                             {"requests", &Item::Requests},
+                                             {"selectors", &Item::Selectors},
+                                         });
     return table;
   }
 };
@@ -54,15 +54,19 @@ Page MakePage(int items) {
   page.PageInfo = wm::PaginationPageInfo{.EndCursor = "c-end", .HasNextPage = true, .TotalCount = "100000"};
   page.Results.emplace();
   for (int i = 0; i < items; ++i) {
-    Item item{.ID = "w-" + std::to_string(i), .Name = "workload number " + std::to_string(i), .Replicas = i % 7};
+    Item item{
+        .ID = "w-" + std::to_string(i), .Name = "workload number " + std::to_string(i), .Replicas = i % 7};
     item.Metadata = wm::V1Metadata{};
-    item.Metadata->Labels = wm::V1StringMapEntry{{"app", "web"}, {"tier", "frontend"}, {"index", std::to_string(i)}};
+    item.Metadata->Labels =
+        wm::V1StringMapEntry{{"app", "web"}, {"tier", "frontend"}, {"index", std::to_string(i)}};
     item.Metadata->CreatedAt = oa::DateTime::FromCivil(2024, 6, 7, 10, 11, 12, 123'000'000, 7200);
     item.Metadata->Version = "v" + std::to_string(i);
     item.Requests = wm::V1StringMapEntry{{"cpu", "500m"}, {"memory", "512Mi"}};
     item.Selectors = std::vector<std::optional<wm::V1MatchExpression>>{
-        wm::V1MatchExpression{.Key = "region", .Operator = "In", .Values = std::vector<std::string>{"eu", "us"}},
-        wm::V1MatchExpression{.Key = "cityCode", .Operator = "NotIn", .Values = std::vector<std::string>{"lax"}}};
+        wm::V1MatchExpression{
+            .Key = "region", .Operator = "In", .Values = std::vector<std::string>{"eu", "us"}},
+        wm::V1MatchExpression{
+            .Key = "cityCode", .Operator = "NotIn", .Values = std::vector<std::string>{"lax"}}};
     page.Results->push_back(std::move(item));
   }
   return page;
@@ -81,7 +85,8 @@ wm::CorvellanapiStatus MakeStatus(int details) {
           .Description = "must not be empty", .Field = "spec.containers.c" + std::to_string(v)});
     }
     list.emplace_back(std::move(bad));
-    list.emplace_back(wm::CorvellanRPCRequestInfo{.RequestID = "req-" + std::to_string(i), .ServingData = "x"});
+    list.emplace_back(
+        wm::CorvellanRPCRequestInfo{.RequestID = "req-" + std::to_string(i), .ServingData = "x"});
   }
   status.SetDetails(std::move(list));
   return status;
@@ -89,8 +94,8 @@ wm::CorvellanapiStatus MakeStatus(int details) {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// One round is a write and a read of the tree; the same rounds of nlohmann parse+dump on the same bytes follow,
-// and "vs_nlohmann" is the ratio of the two times (below 1: the engine is faster).
+// One round is a write and a read of the tree; the same rounds of nlohmann parse+dump on the same bytes
+// follow, and "vs_nlohmann" is the ratio of the two times (below 1: the engine is faster).
 template <class T>
 void WriteRead(benchmark::State& state, const T& tree) {
   const std::string bytes = oa::WriteJSON(tree).value();

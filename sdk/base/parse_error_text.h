@@ -9,7 +9,8 @@ namespace sdk {
 
 inline std::string SafeParseErrorText(std::string_view message) {
   if (message.starts_with('[')) {
-    if (const size_t close = message.find("] "); close != std::string_view::npos) message.remove_prefix(close + 2);
+    if (const size_t close = message.find("] "); close != std::string_view::npos)
+      message.remove_prefix(close + 2);
   }
   if (const size_t tail = message.find("; last read:"); tail != std::string_view::npos) {
     message = message.substr(0, tail);

@@ -1,5 +1,5 @@
-// The one list of secret-bearing names. Every place that renders data for people (the HTTP debug log, the REST
-// runtime's dump, rendered records, error texts) masks the values of these keys.
+// The one list of secret-bearing names. Every place that renders data for people (the HTTP debug log, the
+// REST runtime's dump, rendered records, error texts) masks the values of these keys.
 #pragma once
 
 #include <array>
@@ -12,12 +12,13 @@ inline constexpr std::string_view kMasked = "********";
 
 // JSON keys of API records and form fields of the token exchange whose values are secret.
 inline constexpr std::array<std::string_view, 9> kSecretKeys = {
-    "password",     "secretValue",   "secretKey",     "initialPassword", "client_secret",
-    "access_token", "refresh_token", "id_token",      "clientSecret",
+    "password",     "secretValue",   "secretKey", "initialPassword", "client_secret",
+    "access_token", "refresh_token", "id_token",  "clientSecret",
 };
 
 // Header names whose values are never shown.
-inline constexpr std::array<std::string_view, 3> kSecretHeaders = {"Authorization", "Proxy-Authorization", "Cookie"};
+inline constexpr std::array<std::string_view, 3> kSecretHeaders = {"Authorization", "Proxy-Authorization",
+                                                                   "Cookie"};
 
 // Exact match, then ASCII case-insensitive.
 constexpr bool IsSecretKey(std::string_view key) {

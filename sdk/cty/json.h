@@ -11,7 +11,8 @@
 namespace sdk::cty {
 
 struct JsonDecodeOptions {
-  // Skip object attributes the type lacks (stored state written for an older schema) instead of refusing them.
+  // Skip object attributes the type lacks (stored state written for an older schema) instead of refusing
+  // them.
   bool drop_unknown_attributes = false;
 };
 

@@ -1,5 +1,5 @@
-// Provider logging. Code writes lines that start with a level tag ("[DEBUG] created workload w-1"); the sink turns
-// each into one JSON line on stderr that the host parses and re-levels under its provider logger.
+// Provider logging. Code writes lines that start with a level tag ("[DEBUG] created workload w-1"); the sink
+// turns each into one JSON line on stderr that the host parses and re-levels under its provider logger.
 #pragma once
 
 #include <fmt/format.h>
@@ -12,8 +12,8 @@ namespace sdk::log {
 
 enum class Level { Trace = 0, Debug, Info, Warn, Error, Off };
 
-// Writes one line. Recognised tags ("[TRACE]", "[DEBUG]", "[INFO]", "[WARN]", "[ERROR]", "[ERR]") give the level and
-// are removed; any other line is written whole at info level. Thread-safe; one write per line.
+// Writes one line. Recognised tags ("[TRACE]", "[DEBUG]", "[INFO]", "[WARN]", "[ERROR]", "[ERR]") give the
+// level and are removed; any other line is written whole at info level. Thread-safe; one write per line.
 void Line(std::string_view text);
 
 template <class... A>
@@ -36,8 +36,8 @@ bool Enabled(Level level);
 // The JSON line the sink writes for one message (no trailing newline).
 std::string FormatLine(Level level, std::string_view message);
 
-// Replaces where formatted lines go (each call receives one complete line with its newline); an empty function
-// restores stderr. For tests.
+// Replaces where formatted lines go (each call receives one complete line with its newline); an empty
+// function restores stderr. For tests.
 void SetOutput(std::function<void(std::string_view)> output);
 
 }  // namespace sdk::log

@@ -37,7 +37,9 @@ Civil CivilFromDays(std::int64_t z) {
   return {static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2), m, d};
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -90,7 +92,8 @@ enum class Zone { ColonOrZ, NoColonOrZ, LetterZ, None };
 constexpr int kAnyFraction = -1;
 
 // One accepted layout: the separator between date and time, whether seconds follow the minutes, the fraction
-// digits it demands (kAnyFraction: an optional fraction of any length), and the zone that must close the text.
+// digits it demands (kAnyFraction: an optional fraction of any length), and the zone that must close the
+// text.
 struct Layout {
   char separator;
   bool seconds;
@@ -141,7 +144,8 @@ std::optional<DateTime> ParseLayout(std::string_view text, const Layout& layout)
   }
   std::int32_t offset = 0;
   switch (layout.zone) {
-    case Zone::None: break;
+    case Zone::None:
+      break;
     case Zone::LetterZ:
       if (!s.Take('Z')) return std::nullopt;
       break;
@@ -159,8 +163,8 @@ std::optional<DateTime> ParseLayout(std::string_view text, const Layout& layout)
     }
   }
   if (!s.Done()) return std::nullopt;
-  if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month) || *hour > 23 || *minute > 59 ||
-      *second > 59) {
+  if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month) || *hour > 23 ||
+      *minute > 59 || *second > 59) {
     return std::nullopt;
   }
   return DateTime::FromCivil(*year, *month, *day, *hour, *minute, *second, nanos, offset);
@@ -176,10 +180,11 @@ DateTime DateTime::FromUnix(std::int64_t unix_seconds, std::int32_t nanos, std::
   return t;
 }
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, std::int32_t nanos,
-                             std::int32_t offset_seconds) {
-  const std::int64_t local = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
-                             hour * 3600 + minute * 60 + second;
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             std::int32_t nanos, std::int32_t offset_seconds) {
+  const std::int64_t local =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
+      minute * 60 + second;
   return FromUnix(local - offset_seconds, nanos, offset_seconds);
 }
 
@@ -208,8 +213,8 @@ std::string DateTime::String() const {
   } else {
     out = fmt::format("{:04}", c.year);
   }
-  out += fmt::format("-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", c.month, c.day, secs / 3600, secs / 60 % 60, secs % 60,
-                     nanos_ / 1'000'000);
+  out += fmt::format("-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", c.month, c.day, secs / 3600, secs / 60 % 60,
+                     secs % 60, nanos_ / 1'000'000);
   if (offset_ == 0) return out + 'Z';
   const int minutes = std::abs(offset_) / 60;
   return out + fmt::format("{}{:02}:{:02}", offset_ < 0 ? '-' : '+', minutes / 60, minutes % 60);

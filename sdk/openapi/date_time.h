@@ -1,5 +1,6 @@
-// Date-times of API records: an instant to the nanosecond together with the UTC offset it was read or built with.
-// The text form is RFC 3339 with exactly three fraction digits (cut, not rounded) in the instant's own offset.
+// Date-times of API records: an instant to the nanosecond together with the UTC offset it was read or built
+// with. The text form is RFC 3339 with exactly three fraction digits (cut, not rounded) in the instant's own
+// offset.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,11 @@ class DateTime {
   DateTime() = default;
 
   // The instant `unix_seconds` + `nanos` after the Unix epoch, shown at `offset_seconds` east of UTC.
-  static DateTime FromUnix(std::int64_t unix_seconds, std::int32_t nanos = 0, std::int32_t offset_seconds = 0);
+  static DateTime FromUnix(std::int64_t unix_seconds, std::int32_t nanos = 0,
+                           std::int32_t offset_seconds = 0);
   // The wall-clock time given at `offset_seconds` east of UTC. Fields are taken as given (no range checks).
-  static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second, std::int32_t nanos = 0,
-                            std::int32_t offset_seconds = 0);
+  static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second,
+                            std::int32_t nanos = 0, std::int32_t offset_seconds = 0);
   static DateTime UnixEpoch() { return FromUnix(0); }
 
   // Reads the accepted text forms, first fit wins; the empty text is the Unix epoch.

@@ -1,5 +1,5 @@
-// The record engine's type-erased entry points: one reader, one writer and one checker that serve every record,
-// enumeration, map and list through its type description. model.h wraps them for typed use.
+// The record engine's type-erased entry points: one reader, one writer and one checker that serve every
+// record, enumeration, map and list through its type description. model.h wraps them for typed use.
 #pragma once
 
 #include <optional>
@@ -44,7 +44,8 @@ struct EndOfInput {};
 
 namespace engine {
 
-// Fills `value` (of `type`) from JSON text; on failure `value` may be half filled, so callers read into a fresh one.
+// Fills `value` (of `type`) from JSON text; on failure `value` may be half filled, so callers read into a
+// fresh one.
 sdk::Status Read(std::string_view text, const Type& type, void* value);
 sdk::Status Read(const RawJSON& raw, const Type& type, void* value);
 // Reads an object's members by the table alone, bypassing a record's own JSON form.
@@ -56,11 +57,11 @@ void WriteFields(JSONWriter& w, const Table& table, const void* record);
 sdk::Result<std::string> Write(const Type& type, const void* value, JSONForm form);
 
 std::optional<ValidationError> Validate(const Type& type, const void* value, const Formats& formats);
-std::optional<ValidationError> ContextValidate(const Type& type, const void* value, const ValidationContext& ctx,
-                                               const Formats& formats);
+std::optional<ValidationError> ContextValidate(const Type& type, const void* value,
+                                               const ValidationContext& ctx, const Formats& formats);
 
-// The empty value of each kind (text, false, 0, no bytes, an absent reference, an empty record): what a read-only
-// field must hold on a request, and what a field left out of the JSON holds.
+// The empty value of each kind (text, false, 0, no bytes, an absent reference, an empty record): what a
+// read-only field must hold on a request, and what a field left out of the JSON holds.
 bool IsZero(const Type& type, const void* value);
 
 // The validation failure an error carries, or a coded failure of its text when it carries none.

@@ -23,14 +23,15 @@ sdk::Result<std::vector<std::string>> ParseAllowedValues(std::string_view json_a
 std::vector<std::string> LoadAllowedValues(std::string_view enumeration, std::string_view json_array) {
   auto values = ParseAllowedValues(json_array);
   if (!values) {
-    std::fprintf(stderr, "fatal: enumeration %.*s: %s\n", static_cast<int>(enumeration.size()), enumeration.data(),
-                 values.error().message().c_str());
+    std::fprintf(stderr, "fatal: enumeration %.*s: %s\n", static_cast<int>(enumeration.size()),
+                 enumeration.data(), values.error().message().c_str());
     std::exit(1);
   }
   return std::move(*values);
 }
 
-std::optional<ValidationError> CheckMembership(const std::string& value, const std::vector<std::string>& allowed) {
+std::optional<ValidationError> CheckMembership(const std::string& value,
+                                               const std::vector<std::string>& allowed) {
   for (const auto& a : allowed) {
     if (a == value) return std::nullopt;
   }

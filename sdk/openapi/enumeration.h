@@ -1,5 +1,5 @@
-// Enumerations: text types limited to a fixed, case-sensitive list of values. Each enumeration's list is read once
-// at start-up from a JSON array literal; a literal that does not read stops the program.
+// Enumerations: text types limited to a fixed, case-sensitive list of values. Each enumeration's list is read
+// once at start-up from a JSON array literal; a literal that does not read stops the program.
 //
 //   struct V1IPFamily : sdk::openapi::Enumeration<V1IPFamily> {
 //     using Enumeration::Enumeration;
@@ -27,7 +27,8 @@ sdk::Result<std::vector<std::string>> ParseAllowedValues(std::string_view json_a
 std::vector<std::string> LoadAllowedValues(std::string_view enumeration, std::string_view json_array);
 
 // The membership check shared by all enumerations: an unnamed failure that the holding field names.
-std::optional<ValidationError> CheckMembership(const std::string& value, const std::vector<std::string>& allowed);
+std::optional<ValidationError> CheckMembership(const std::string& value,
+                                               const std::vector<std::string>& allowed);
 
 // The text held by every enumeration value.
 class EnumerationValue {

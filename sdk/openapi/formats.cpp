@@ -40,8 +40,8 @@ bool IsTime(std::string_view s) {
     rest.remove_prefix(n);
   }
   if (rest == "Z" || rest == "z") return true;
-  return rest.size() == 6 && (rest[0] == '+' || rest[0] == '-') && Number(rest.substr(1, 2)) && rest[3] == ':' &&
-         Number(rest.substr(4, 2));
+  return rest.size() == 6 && (rest[0] == '+' || rest[0] == '-') && Number(rest.substr(1, 2)) &&
+         rest[3] == ':' && Number(rest.substr(4, 2));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ class Formats {
   std::map<std::string, Check, std::less<>> checks_;
 };
 
-// The "date-time" format: a calendar date, "T" in either case, hours up to 23, minutes and seconds up to 59, an
-// optional fraction, then "Z" in either case or a signed hours:minutes offset.
+// The "date-time" format: a calendar date, "T" in either case, hours up to 23, minutes and seconds up to 59,
+// an optional fraction, then "Z" in either case or a signed hours:minutes offset.
 bool IsDateTimeText(std::string_view text);
 
 }  // namespace sdk::openapi

@@ -21,11 +21,13 @@ void AppendUnicodeEscape(std::string& out, unsigned cp) {
 std::string FormatNumber(double v) {
   char buf[64];
   const double a = std::fabs(v);
-  const auto format = (a != 0 && (a < 1e-6 || a >= 1e21)) ? std::chars_format::scientific : std::chars_format::fixed;
+  const auto format =
+      (a != 0 && (a < 1e-6 || a >= 1e21)) ? std::chars_format::scientific : std::chars_format::fixed;
   const auto r = std::to_chars(buf, buf + sizeof buf, v, format);
   std::string s(buf, r.ptr);
   const size_t n = s.size();
-  if (format == std::chars_format::scientific && n >= 4 && s[n - 4] == 'e' && s[n - 3] == '-' && s[n - 2] == '0') {
+  if (format == std::chars_format::scientific && n >= 4 && s[n - 4] == 'e' && s[n - 3] == '-' &&
+      s[n - 2] == '0') {
     s.erase(n - 2, 1);
   }
   return s;
@@ -128,12 +130,23 @@ void JSONWriter::Escaped(std::string_view text) {
     }
     if (c < 0x80) {
       switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
-        default: AppendUnicodeEscape(out_, c);
+        case '"':
+          out_ += "\\\"";
+          break;
+        case '\\':
+          out_ += "\\\\";
+          break;
+        case '\n':
+          out_ += "\\n";
+          break;
+        case '\r':
+          out_ += "\\r";
+          break;
+        case '\t':
+          out_ += "\\t";
+          break;
+        default:
+          AppendUnicodeEscape(out_, c);
       }
       text.remove_prefix(1);
       continue;

@@ -1,6 +1,6 @@
 // Compact JSON text writing in the three forms records take: standalone ("<", ">", "&" escaped, as binary
-// marshalling gives), request body (those characters as they are) and rendered (for error texts and logs: secret
-// values masked by their key, numbers that JSON cannot hold written as words).
+// marshalling gives), request body (those characters as they are) and rendered (for error texts and logs:
+// secret values masked by their key, numbers that JSON cannot hold written as words).
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,8 @@ class JSONWriter {
 
   JSONForm form() const { return form_; }
 
-  // Escapes "<", ">" and "&" in the request-body form too while it lives: for parts that are standalone JSON texts
-  // of their own even when embedded in a request body.
+  // Escapes "<", ">" and "&" in the request-body form too while it lives: for parts that are standalone JSON
+  // texts of their own even when embedded in a request body.
   class EscapeHTMLScope {
    public:
     explicit EscapeHTMLScope(JSONWriter& w) : w_(w), saved_(w.force_escape_) { w.force_escape_ = true; }

@@ -1,5 +1,6 @@
-// The record engine for API records. A record is a plain struct with one field table (table.h); these functions
-// read, write, check and render any record, enumeration, map type or list type from its description.
+// The record engine for API records. A record is a plain struct with one field table (table.h); these
+// functions read, write, check and render any record, enumeration, map type or list type from its
+// description.
 //
 //   struct V1MatchExpression {
 //     std::string Key{};
@@ -28,8 +29,8 @@
 
 namespace sdk::openapi {
 
-// Reads JSON text into `target`; on failure `target` is left as it was. Members are matched to fields by exact
-// key, else without regard to case; unknown members are ignored; null leaves a field empty.
+// Reads JSON text into `target`; on failure `target` is left as it was. Members are matched to fields by
+// exact key, else without regard to case; unknown members are ignored; null leaves a field empty.
 template <class T>
 sdk::Status ReadJSON(std::string_view text, T& target) {
   T fresh{};
@@ -102,8 +103,9 @@ sdk::Status UnmarshalBinary(std::string_view bytes, T& target) {
   return ReadJSON(bytes, target);
 }
 
-// A map type: text keys to values held by value. With record values, Validate demands that no value be the empty
-// record (a "required" failure named by its key) and checks each value; the first failure ends the walk.
+// A map type: text keys to values held by value. With record values, Validate demands that no value be the
+// empty record (a "required" failure named by its key) and checks each value; the first failure ends the
+// walk.
 template <class V>
 class Map : public std::map<std::string, V> {
  public:
@@ -114,8 +116,8 @@ class Map : public std::map<std::string, V> {
   }
 };
 
-// A named list type of records by reference: a failing item is named by its bare index, and a field holding one is
-// left out of the JSON when the list is empty.
+// A named list type of records by reference: a failing item is named by its bare index, and a field holding
+// one is left out of the JSON when the list is empty.
 template <class E>
 class ListType : public std::vector<std::optional<E>> {
  public:

@@ -33,8 +33,8 @@ bool RawJSON::operator==(const RawJSON& other) const {
 namespace engine {
 namespace {
 
-// A failure on its way up: what went wrong and the path to it, innermost segment first. An error of a type's own
-// reader is handed on as it is.
+// A failure on its way up: what went wrong and the path to it, innermost segment first. An error of a type's
+// own reader is handed on as it is.
 struct ReadError {
   std::string text;
   std::vector<std::string> path;
@@ -49,13 +49,20 @@ ReadResult Within(ReadResult r, std::string segment) {
 
 std::string_view JSONTypeName(const json& v) {
   switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    case json::value_t::binary: return "binary data";
-    default: return "a number";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "a boolean";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::binary:
+      return "binary data";
+    default:
+      return "a number";
   }
 }
 
@@ -88,7 +95,8 @@ class Reader {
         if (!v.is_boolean()) return Want("a boolean", v);
         *static_cast<bool*>(out) = v.get<bool>();
         return std::nullopt;
-      case Kind::Int32: return Int32(v, *static_cast<std::int32_t*>(out));
+      case Kind::Int32:
+        return Int32(v, *static_cast<std::int32_t*>(out));
       case Kind::Number:
         if (v.is_null()) return std::nullopt;
         if (!v.is_number()) return Want("a number", v);
@@ -114,7 +122,9 @@ class Reader {
         *static_cast<DateTime*>(out) = *parsed;
         return std::nullopt;
       }
-      case Kind::Raw: *static_cast<RawJSON*>(out) = Capture(v); return std::nullopt;
+      case Kind::Raw:
+        *static_cast<RawJSON*>(out) = Capture(v);
+        return std::nullopt;
       case Kind::Enum:
         if (v.is_null()) return std::nullopt;
         if (!v.is_string()) return Want("a string", v);
@@ -125,7 +135,8 @@ class Reader {
         if (r.HasCustomJSON()) return Own(r.ReadCustom(Capture(v), out));
         return Record(v, r.Fields(), out);
       }
-      case Kind::Custom: return Own(static_cast<const CustomType&>(t).Read(Capture(v), out));
+      case Kind::Custom:
+        return Own(static_cast<const CustomType&>(t).Read(Capture(v), out));
       case Kind::Optional: {
         const auto& o = static_cast<const OptionalType&>(t);
         if (v.is_null()) {
@@ -141,7 +152,8 @@ class Reader {
         l.Clear(out);
         size_t i = 0;
         for (const json& item : v) {
-          if (auto r = Value(item, l.element(), l.Append(out))) return Within(std::move(r), fmt::format("[{}]", i));
+          if (auto r = Value(item, l.element(), l.Append(out)))
+            return Within(std::move(r), fmt::format("[{}]", i));
           ++i;
         }
         return std::nullopt;
@@ -188,7 +200,9 @@ class Reader {
     return std::nullopt;
   }
 
-  RawJSON Capture(const json& v) const { return RawJSONAccess::Make(std::shared_ptr<const void>(document_, &v)); }
+  RawJSON Capture(const json& v) const {
+    return RawJSONAccess::Make(std::shared_ptr<const void>(document_, &v));
+  }
 
  private:
   static ReadResult Int32(const json& v, std::int32_t& out) {

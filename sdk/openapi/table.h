@@ -1,5 +1,5 @@
-// Field tables: each record declares one, in wire order, naming for every field its JSON key, its member and its
-// flags; the kind comes from the member's type (see types.h).
+// Field tables: each record declares one, in wire order, naming for every field its JSON key, its member and
+// its flags; the kind comes from the member's type (see types.h).
 //
 //   static const oa::Table& Fields() {
 //     static const oa::Table table("V1Metadata", {
@@ -32,9 +32,10 @@ class Field {
   template <class Owner, class Member>
   Field(std::string_view key, Member Owner::*member, unsigned flags = 0)  // NOLINT: implicit for brace lists
       : key_(key), type_(&TypeOf<Member>()), flags_(flags), access_(&Access<Owner, Member>) {
-    static_assert(!(IsVector<Member>::value && !std::is_same_v<Member, Bytes>) && !IsListType<Member>,
+    static_assert(!(IsVector<Member>::value && !std::is_same_v<Member, Bytes>)&&!IsListType<Member>,
                   "hold a list as std::optional (oa::List<T>): an absent list differs from an empty one");
-    static_assert(!IsTextKeyedMap<Member>, "hold a map as std::optional: an absent map differs from an empty one");
+    static_assert(!IsTextKeyedMap<Member>,
+                  "hold a map as std::optional: an absent map differs from an empty one");
     static_assert(!HasFields<Member> && !IsEnumeration<Member> && !HasCustomJSON<Member>,
                   "hold a nested record or an enumeration by reference: std::optional<T>");
     static_assert(sizeof member <= sizeof member_);

@@ -1,6 +1,6 @@
-// Type descriptions: how the record engine reads, writes and checks a value of each C++ type a record member may
-// have. TypeOf<T>() derives the description from the type alone, so a field table names only keys, members and
-// flags. Descriptions are built once per type and never change.
+// Type descriptions: how the record engine reads, writes and checks a value of each C++ type a record member
+// may have. TypeOf<T>() derives the description from the type alone, so a field table names only keys,
+// members and flags. Descriptions are built once per type and never change.
 #pragma once
 
 #include <concepts>
@@ -27,9 +27,9 @@ class ValidationContext;
 // Raw bytes; written as standard base64 text.
 using Bytes = std::vector<std::uint8_t>;
 
-// Specialise for a type whose JSON form is its own: `static sdk::Status Read(const RawJSON&, T&)` fills a fresh
-// value from one JSON value, `static void Write(JSONWriter&, const T&)` writes one. A type that also has a field
-// table is checked by its table; one without must offer Validate and ContextValidate itself.
+// Specialise for a type whose JSON form is its own: `static sdk::Status Read(const RawJSON&, T&)` fills a
+// fresh value from one JSON value, `static void Write(JSONWriter&, const T&)` writes one. A type that also
+// has a field table is checked by its table; one without must offer Validate and ContextValidate itself.
 template <class T>
 struct CustomJSON {};
 
@@ -50,12 +50,16 @@ concept IsEnumeration = std::derived_from<T, EnumerationValue>;
 
 // Map types: maps from text keys (kept in byte order) to values held by value.
 template <class T>
-concept IsTextKeyedMap = requires { typename T::mapped_type; } &&
-                         std::derived_from<T, std::map<std::string, typename T::mapped_type>>;
+concept IsTextKeyedMap = requires {
+  typename T::mapped_type;
+}
+&&std::derived_from<T, std::map<std::string, typename T::mapped_type>>;
 
 // Named list types (ListType<T>) carry this tag; see model.h.
 template <class T>
-concept IsListType = requires { typename T::ListTypeTag; };
+concept IsListType = requires {
+  typename T::ListTypeTag;
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -76,7 +80,21 @@ using ListItem = std::conditional_t<HasFields<T> || IsEnumeration<T>, std::optio
 template <class T>
 using List = std::optional<std::vector<ListItem<T>>>;
 
-enum class Kind { String, Boolean, Int32, Number, Bytes, DateTime, Raw, Enum, Record, Custom, Optional, List, Map };
+enum class Kind {
+  String,
+  Boolean,
+  Int32,
+  Number,
+  Bytes,
+  DateTime,
+  Raw,
+  Enum,
+  Record,
+  Custom,
+  Optional,
+  List,
+  Map
+};
 
 // A non-owning reference to a callable, for walking containers without allocating.
 template <class Signature>
@@ -214,12 +232,17 @@ struct RecordImpl final : RecordType {
 
 template <class T>
 struct CustomImpl final : CustomType {
-  sdk::Status Read(const RawJSON& raw, void* v) const override { return CustomJSON<T>::Read(raw, *static_cast<T*>(v)); }
-  void Write(JSONWriter& w, const void* v) const override { CustomJSON<T>::Write(w, *static_cast<const T*>(v)); }
+  sdk::Status Read(const RawJSON& raw, void* v) const override {
+    return CustomJSON<T>::Read(raw, *static_cast<T*>(v));
+  }
+  void Write(JSONWriter& w, const void* v) const override {
+    CustomJSON<T>::Write(w, *static_cast<const T*>(v));
+  }
   sdk::Status Validate(const void* v, const Formats& formats) const override {
     return static_cast<const T*>(v)->Validate(&formats);
   }
-  sdk::Status ContextValidate(const void* v, const ValidationContext& ctx, const Formats& formats) const override {
+  sdk::Status ContextValidate(const void* v, const ValidationContext& ctx,
+                              const Formats& formats) const override {
     return static_cast<const T*>(v)->ContextValidate(ctx, &formats);
   }
 };

@@ -1,6 +1,6 @@
-// Validate and ContextValidate of any described value. A record checks every field and gathers the failures in one
-// composite; inside a list or a map the first failing item ends the walk. A failure without a name takes the name
-// of the field (or list item) that holds the value; names are never joined into paths.
+// Validate and ContextValidate of any described value. A record checks every field and gathers the failures
+// in one composite; inside a list or a map the first failing item ends the walk. A failure without a name
+// takes the name of the field (or list item) that holds the value; names are never joined into paths.
 #include <fmt/format.h>
 
 #include "sdk/openapi/engine.h"
@@ -26,19 +26,32 @@ bool IsEmptyRecord(const Table& table, const void* record) {
 
 bool IsZero(const Type& t, const void* v) {
   switch (t.kind()) {
-    case Kind::String: return static_cast<const std::string*>(v)->empty();
-    case Kind::Boolean: return !*static_cast<const bool*>(v);
-    case Kind::Int32: return *static_cast<const std::int32_t*>(v) == 0;
-    case Kind::Number: return *static_cast<const double*>(v) == 0;
-    case Kind::Bytes: return static_cast<const Bytes*>(v)->empty();
-    case Kind::DateTime: return static_cast<const DateTime*>(v)->IsZero();
-    case Kind::Raw: return static_cast<const RawJSON*>(v)->empty();
-    case Kind::Enum: return static_cast<const EnumType&>(t).Text(v).empty();
-    case Kind::Record: return IsEmptyRecord(static_cast<const RecordType&>(t).Fields(), v);
-    case Kind::Custom: return false;
-    case Kind::Optional: return !static_cast<const OptionalType&>(t).Has(v);
-    case Kind::List: return static_cast<const ListKindType&>(t).Size(v) == 0;
-    case Kind::Map: return static_cast<const MapType&>(t).Size(v) == 0;
+    case Kind::String:
+      return static_cast<const std::string*>(v)->empty();
+    case Kind::Boolean:
+      return !*static_cast<const bool*>(v);
+    case Kind::Int32:
+      return *static_cast<const std::int32_t*>(v) == 0;
+    case Kind::Number:
+      return *static_cast<const double*>(v) == 0;
+    case Kind::Bytes:
+      return static_cast<const Bytes*>(v)->empty();
+    case Kind::DateTime:
+      return static_cast<const DateTime*>(v)->IsZero();
+    case Kind::Raw:
+      return static_cast<const RawJSON*>(v)->empty();
+    case Kind::Enum:
+      return static_cast<const EnumType&>(t).Text(v).empty();
+    case Kind::Record:
+      return IsEmptyRecord(static_cast<const RecordType&>(t).Fields(), v);
+    case Kind::Custom:
+      return false;
+    case Kind::Optional:
+      return !static_cast<const OptionalType&>(t).Has(v);
+    case Kind::List:
+      return static_cast<const ListKindType&>(t).Size(v) == 0;
+    case Kind::Map:
+      return static_cast<const MapType&>(t).Size(v) == 0;
   }
   return false;
 }
@@ -82,15 +95,16 @@ Failure CheckDateTime(const DateTime& t, std::string_view name, const Formats& f
 // `name` names an unnamed failure of this value: the field's key, a list item's name, or nothing at the top.
 Failure Check(const Type& t, const void* v, const Formats& formats, std::string_view name) {
   switch (t.kind()) {
-    case Kind::DateTime: return CheckDateTime(*static_cast<const DateTime*>(v), name, formats);
+    case Kind::DateTime:
+      return CheckDateTime(*static_cast<const DateTime*>(v), name, formats);
     case Kind::Enum: {
       const auto& e = static_cast<const EnumType&>(t);
       return Named(CheckMembership(e.Text(v), e.Allowed()), name);
     }
     case Kind::Record:
-      return GatherFields(static_cast<const RecordType&>(t).Fields(), v, [&](const Field& field, const void* fv) {
-        return Check(field.type(), fv, formats, field.key());
-      });
+      return GatherFields(
+          static_cast<const RecordType&>(t).Fields(), v,
+          [&](const Field& field, const void* fv) { return Check(field.type(), fv, formats, field.key()); });
     case Kind::Custom: {
       auto s = static_cast<const CustomType&>(t).Validate(v, formats);
       return s ? std::nullopt : Named(FailureOf(s.error()), name);
@@ -118,7 +132,8 @@ Failure Check(const Type& t, const void* v, const Formats& formats, std::string_
       });
       return Named(std::move(failure), name);
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -126,12 +141,13 @@ Failure ContextCheck(const Type& t, const void* v, const ValidationContext& ctx,
                      std::string_view name) {
   switch (t.kind()) {
     case Kind::Record:
-      return GatherFields(static_cast<const RecordType&>(t).Fields(), v, [&](const Field& field, const void* fv) {
-        if (field.read_only() && ctx.IsRequest() && !IsZero(field.type(), fv)) {
-          return Failure(ValidationError::ReadOnly(std::string(field.key()), "body"));
-        }
-        return ContextCheck(field.type(), fv, ctx, formats, field.key());
-      });
+      return GatherFields(static_cast<const RecordType&>(t).Fields(), v,
+                          [&](const Field& field, const void* fv) {
+                            if (field.read_only() && ctx.IsRequest() && !IsZero(field.type(), fv)) {
+                              return Failure(ValidationError::ReadOnly(std::string(field.key()), "body"));
+                            }
+                            return ContextCheck(field.type(), fv, ctx, formats, field.key());
+                          });
     case Kind::Custom: {
       auto s = static_cast<const CustomType&>(t).ContextValidate(v, ctx, formats);
       return s ? std::nullopt : Named(FailureOf(s.error()), name);
@@ -154,7 +170,8 @@ Failure ContextCheck(const Type& t, const void* v, const ValidationContext& ctx,
       });
       return Named(std::move(failure), name);
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -164,8 +181,8 @@ std::optional<ValidationError> Validate(const Type& type, const void* value, con
   return Check(type, value, formats, "");
 }
 
-std::optional<ValidationError> ContextValidate(const Type& type, const void* value, const ValidationContext& ctx,
-                                               const Formats& formats) {
+std::optional<ValidationError> ContextValidate(const Type& type, const void* value,
+                                               const ValidationContext& ctx, const Formats& formats) {
   return ContextCheck(type, value, ctx, formats, "");
 }
 

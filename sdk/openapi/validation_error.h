@@ -1,5 +1,5 @@
-// Validation failures of records: a field failure (code, name, location, value), a coded failure (a code and a
-// text), or the composite "validation failure list" that holds the failures of one record.
+// Validation failures of records: a field failure (code, name, location, value), a coded failure (a code and
+// a text), or the composite "validation failure list" that holds the failures of one record.
 #pragma once
 
 #include <string>
@@ -23,7 +23,8 @@ class ValidationError {
   // Field failures; `name` may be empty and given later by the field that holds the value (Named).
   static ValidationError Required(std::string name, std::string in);
   static ValidationError ReadOnly(std::string name, std::string in);
-  static ValidationError Enum(std::string name, std::string in, std::string value, std::vector<std::string> allowed);
+  static ValidationError Enum(std::string name, std::string in, std::string value,
+                              std::vector<std::string> allowed);
   static ValidationError InvalidType(std::string name, std::string in, std::string format, std::string value);
   // A failure with a code and a text only (no name, no location).
   static ValidationError Coded(int code, std::string text);
@@ -39,8 +40,8 @@ class ValidationError {
   const std::vector<std::string>& values() const { return values_; }
   const std::vector<ValidationError>& errors() const { return errors_; }
 
-  // The whole text: the name (when there is one) before the field failure's text; a composite lists the texts of
-  // its failures after a colon, one per line.
+  // The whole text: the name (when there is one) before the field failure's text; a composite lists the texts
+  // of its failures after a colon, one per line.
   std::string Message() const;
 
   // A field failure without a name takes `name`, which then leads its text; any other failure stays as it is.

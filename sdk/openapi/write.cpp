@@ -35,12 +35,24 @@ void WriteFields(JSONWriter& w, const Table& table, const void* record) {
 
 void Write(JSONWriter& w, const Type& t, const void* v) {
   switch (t.kind()) {
-    case Kind::String: w.String(*static_cast<const std::string*>(v)); return;
-    case Kind::Boolean: w.Bool(*static_cast<const bool*>(v)); return;
-    case Kind::Int32: w.Int(*static_cast<const std::int32_t*>(v)); return;
-    case Kind::Number: w.Number(*static_cast<const double*>(v)); return;
-    case Kind::Bytes: w.String(EncodeBase64(*static_cast<const Bytes*>(v))); return;
-    case Kind::DateTime: w.String(static_cast<const DateTime*>(v)->String()); return;
+    case Kind::String:
+      w.String(*static_cast<const std::string*>(v));
+      return;
+    case Kind::Boolean:
+      w.Bool(*static_cast<const bool*>(v));
+      return;
+    case Kind::Int32:
+      w.Int(*static_cast<const std::int32_t*>(v));
+      return;
+    case Kind::Number:
+      w.Number(*static_cast<const double*>(v));
+      return;
+    case Kind::Bytes:
+      w.String(EncodeBase64(*static_cast<const Bytes*>(v)));
+      return;
+    case Kind::DateTime:
+      w.String(static_cast<const DateTime*>(v)->String());
+      return;
     case Kind::Raw: {
       const auto& raw = *static_cast<const RawJSON*>(v);
       if (raw.empty()) {
@@ -50,7 +62,9 @@ void Write(JSONWriter& w, const Type& t, const void* v) {
       }
       return;
     }
-    case Kind::Enum: w.String(static_cast<const EnumType&>(t).Text(v)); return;
+    case Kind::Enum:
+      w.String(static_cast<const EnumType&>(t).Text(v));
+      return;
     case Kind::Record: {
       const auto& r = static_cast<const RecordType&>(t);
       if (r.HasCustomJSON()) {
@@ -62,7 +76,9 @@ void Write(JSONWriter& w, const Type& t, const void* v) {
       w.EndObject();
       return;
     }
-    case Kind::Custom: static_cast<const CustomType&>(t).Write(w, v); return;
+    case Kind::Custom:
+      static_cast<const CustomType&>(t).Write(w, v);
+      return;
     case Kind::Optional: {
       const auto& o = static_cast<const OptionalType&>(t);
       if (o.Has(v)) {

@@ -24,7 +24,8 @@ Schema Schema::Map(Schema element) { return Collection(ValueType::Map, std::move
 
 Schema&& Schema::EnvDefault(std::string variable, cty::Value fallback) && {
   default_func = [variable = std::move(variable), fallback = std::move(fallback)]() -> Result<cty::Value> {
-    // A variable that is set but empty counts as unset, so an exported empty value does not mask the fallback.
+    // A variable that is set but empty counts as unset, so an exported empty value does not mask the
+    // fallback.
     if (const char* v = std::getenv(variable.c_str()); v != nullptr && *v != '\0') return cty::StringVal(v);
     return fallback;
   };

@@ -143,9 +143,9 @@ struct Resource {
   CrudFunc update{};
   CrudFunc del{};
   std::optional<Importer> importer{};
-  // Computed top-level attributes that the platform changes whenever the object is updated in place (a version
-  // it bumps, a list it reads afresh): an update plans them unknown, so that the plan promises nothing that the
-  // apply will not keep.
+  // Computed top-level attributes that the platform changes whenever the object is updated in place (a
+  // version it bumps, a list it reads afresh): an update plans them unknown, so that the plan promises
+  // nothing that the apply will not keep.
   std::vector<std::string> changed_by_update{};
 };
 

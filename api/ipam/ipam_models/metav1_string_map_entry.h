@@ -1,5 +1,5 @@
-// A map from text keys to text values (labels and annotations) of allocations and allocation claims; written as a JSON object
-// with its members in byte order of their keys. Any key and value are accepted.
+// A map from text keys to text values (labels and annotations) of allocations and allocation claims; written
+// as a JSON object with its members in byte order of their keys. Any key and value are accepted.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// The metadata of networks, subnets, routes and network policies. Unlike Metav1Metadata it has no resource name.
+// The metadata of networks, subnets, routes and network policies. Unlike Metav1Metadata it has no resource
+// name.
 #pragma once
 
 #include <optional>
@@ -17,14 +18,15 @@ struct NetworkMetadata {
   std::string Version{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("NetworkMetadata", {
-        {"annotations", &NetworkMetadata::Annotations},
-        {"createdAt", &NetworkMetadata::CreatedAt, oa::kReadOnly},
-        {"deleteRequestedAt", &NetworkMetadata::DeleteRequestedAt, oa::kReadOnly},
-        {"labels", &NetworkMetadata::Labels},
-        {"updatedAt", &NetworkMetadata::UpdatedAt, oa::kReadOnly},
-        {"version", &NetworkMetadata::Version},
-    });
+    static const oa::Table table(
+        "NetworkMetadata", {
+                               {"annotations", &NetworkMetadata::Annotations},
+                               {"createdAt", &NetworkMetadata::CreatedAt, oa::kReadOnly},
+                               {"deleteRequestedAt", &NetworkMetadata::DeleteRequestedAt, oa::kReadOnly},
+                               {"labels", &NetworkMetadata::Labels},
+                               {"updatedAt", &NetworkMetadata::UpdatedAt, oa::kReadOnly},
+                               {"version", &NetworkMetadata::Version},
+                           });
     return table;
   }
   bool operator==(const NetworkMetadata&) const = default;

@@ -1,5 +1,5 @@
-// The detail interface of the object storage API's error status (one detail of any kind, told apart by "@type") and its
-// base detail, which carries no data.
+// The detail interface of the object storage API's error status (one detail of any kind, told apart by
+// "@type") and its base detail, which carries no data.
 #pragma once
 
 #include "api/common_models/status_family.h"

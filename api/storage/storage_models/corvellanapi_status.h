@@ -1,5 +1,5 @@
-// The object storage API's error status, the payload of its error answers: a gRPC-style code, a message and typed
-// details read by their "@type" (corvellan_rpc_*.h name the detail kinds).
+// The object storage API's error status, the payload of its error answers: a gRPC-style code, a message and
+// typed details read by their "@type" (corvellan_rpc_*.h name the detail kinds).
 #pragma once
 
 #include "api/storage/storage_models/api_status_detail.h"

@@ -15,11 +15,13 @@ struct AllocationClaimSpecAllocationClaimSpecAllocation {
   std::optional<V1Allocation> Template{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("AllocationClaimSpecAllocationClaimSpecAllocation", {
-        {"name", &AllocationClaimSpecAllocationClaimSpecAllocation::Name},
-        {"selector", &AllocationClaimSpecAllocationClaimSpecAllocation::Selector},
-        {"template", &AllocationClaimSpecAllocationClaimSpecAllocation::Template},
-    });
+    static const oa::Table table(
+        "AllocationClaimSpecAllocationClaimSpecAllocation",
+        {
+            {"name", &AllocationClaimSpecAllocationClaimSpecAllocation::Name},
+            {"selector", &AllocationClaimSpecAllocationClaimSpecAllocation::Selector},
+            {"template", &AllocationClaimSpecAllocationClaimSpecAllocation::Template},
+        });
     return table;
   }
   bool operator==(const AllocationClaimSpecAllocationClaimSpecAllocation&) const = default;

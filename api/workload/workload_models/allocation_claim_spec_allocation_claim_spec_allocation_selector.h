@@ -12,10 +12,12 @@ struct AllocationClaimSpecAllocationClaimSpecAllocationSelector {
   oa::List<V1MatchExpression> MatchExpressions{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("AllocationClaimSpecAllocationClaimSpecAllocationSelector", {
-        {"allocationClass", &AllocationClaimSpecAllocationClaimSpecAllocationSelector::AllocationClass},
-        {"matchExpressions", &AllocationClaimSpecAllocationClaimSpecAllocationSelector::MatchExpressions},
-    });
+    static const oa::Table table(
+        "AllocationClaimSpecAllocationClaimSpecAllocationSelector",
+        {
+            {"allocationClass", &AllocationClaimSpecAllocationClaimSpecAllocationSelector::AllocationClass},
+            {"matchExpressions", &AllocationClaimSpecAllocationClaimSpecAllocationSelector::MatchExpressions},
+        });
     return table;
   }
   bool operator==(const AllocationClaimSpecAllocationClaimSpecAllocationSelector&) const = default;

@@ -1,5 +1,5 @@
-// What every record of the workload API builds on: the record engine under a short name and the tag that makes
-// this API's error status family its own.
+// What every record of the workload API builds on: the record engine under a short name and the tag that
+// makes this API's error status family its own.
 #pragma once
 
 #include <string_view>

@@ -9,9 +9,10 @@ struct ContainerStatusRunning {
   oa::DateTime StartedAt{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("ContainerStatusRunning", {
-        {"startedAt", &ContainerStatusRunning::StartedAt},
-    });
+    static const oa::Table table("ContainerStatusRunning",
+                                 {
+                                     {"startedAt", &ContainerStatusRunning::StartedAt},
+                                 });
     return table;
   }
   bool operator==(const ContainerStatusRunning&) const = default;

@@ -16,13 +16,14 @@ struct ContainerStatusTerminated {
   oa::DateTime StartedAt{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("ContainerStatusTerminated", {
-        {"exitCode", &ContainerStatusTerminated::ExitCode},
-        {"finishedAt", &ContainerStatusTerminated::FinishedAt},
-        {"message", &ContainerStatusTerminated::Message},
-        {"reason", &ContainerStatusTerminated::Reason},
-        {"startedAt", &ContainerStatusTerminated::StartedAt},
-    });
+    static const oa::Table table("ContainerStatusTerminated",
+                                 {
+                                     {"exitCode", &ContainerStatusTerminated::ExitCode},
+                                     {"finishedAt", &ContainerStatusTerminated::FinishedAt},
+                                     {"message", &ContainerStatusTerminated::Message},
+                                     {"reason", &ContainerStatusTerminated::Reason},
+                                     {"startedAt", &ContainerStatusTerminated::StartedAt},
+                                 });
     return table;
   }
   bool operator==(const ContainerStatusTerminated&) const = default;

@@ -13,9 +13,9 @@ struct ContainerStatusWaiting {
 
   static const oa::Table& Fields() {
     static const oa::Table table("ContainerStatusWaiting", {
-        {"message", &ContainerStatusWaiting::Message},
-        {"reason", &ContainerStatusWaiting::Reason},
-    });
+                                                               {"message", &ContainerStatusWaiting::Message},
+                                                               {"reason", &ContainerStatusWaiting::Reason},
+                                                           });
     return table;
   }
   bool operator==(const ContainerStatusWaiting&) const = default;

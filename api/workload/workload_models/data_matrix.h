@@ -10,8 +10,8 @@ struct DataMatrix {
 
   static const oa::Table& Fields() {
     static const oa::Table table("DataMatrix", {
-        {"results", &DataMatrix::Results},
-    });
+                                                   {"results", &DataMatrix::Results},
+                                               });
     return table;
   }
   bool operator==(const DataMatrix&) const = default;

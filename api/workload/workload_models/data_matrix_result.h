@@ -16,9 +16,9 @@ struct DataMatrixResult {
 
   static const oa::Table& Fields() {
     static const oa::Table table("DataMatrixResult", {
-        {"metric", &DataMatrixResult::Metric},
-        {"values", &DataMatrixResult::Values},
-    });
+                                                         {"metric", &DataMatrixResult::Metric},
+                                                         {"values", &DataMatrixResult::Values},
+                                                     });
     return table;
   }
   bool operator==(const DataMatrixResult&) const = default;

@@ -13,9 +13,9 @@ struct DataValue {
 
   static const oa::Table& Fields() {
     static const oa::Table table("DataValue", {
-        {"unixTime", &DataValue::UnixTime},
-        {"value", &DataValue::Value},
-    });
+                                                  {"unixTime", &DataValue::UnixTime},
+                                                  {"value", &DataValue::Value},
+                                              });
     return table;
   }
   bool operator==(const DataValue&) const = default;

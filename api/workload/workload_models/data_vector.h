@@ -10,8 +10,8 @@ struct DataVector {
 
   static const oa::Table& Fields() {
     static const oa::Table table("DataVector", {
-        {"results", &DataVector::Results},
-    });
+                                                   {"results", &DataVector::Results},
+                                               });
     return table;
   }
   bool operator==(const DataVector&) const = default;

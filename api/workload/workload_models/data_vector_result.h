@@ -16,9 +16,9 @@ struct DataVectorResult {
 
   static const oa::Table& Fields() {
     static const oa::Table table("DataVectorResult", {
-        {"metric", &DataVectorResult::Metric},
-        {"value", &DataVectorResult::Value},
-    });
+                                                         {"metric", &DataVectorResult::Metric},
+                                                         {"value", &DataVectorResult::Value},
+                                                     });
     return table;
   }
   bool operator==(const DataVectorResult&) const = default;

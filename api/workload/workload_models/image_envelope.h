@@ -15,8 +15,8 @@ struct ImageEnvelope {
 
   static const oa::Table& Fields() {
     static const oa::Table table(Name.view(), {
-        {"image", &ImageEnvelope::Image},
-    });
+                                                  {"image", &ImageEnvelope::Image},
+                                              });
     return table;
   }
   bool operator==(const ImageEnvelope&) const = default;

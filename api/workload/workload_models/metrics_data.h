@@ -14,9 +14,9 @@ struct MetricsData {
 
   static const oa::Table& Fields() {
     static const oa::Table table("MetricsData", {
-        {"matrix", &MetricsData::Matrix},
-        {"vector", &MetricsData::Vector},
-    });
+                                                    {"matrix", &MetricsData::Matrix},
+                                                    {"vector", &MetricsData::Vector},
+                                                });
     return table;
   }
   bool operator==(const MetricsData&) const = default;

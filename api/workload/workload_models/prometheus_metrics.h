@@ -18,12 +18,12 @@ struct PrometheusMetrics {
 
   static const oa::Table& Fields() {
     static const oa::Table table("PrometheusMetrics", {
-        {"data", &PrometheusMetrics::Data},
-        {"error", &PrometheusMetrics::Error},
-        {"errorType", &PrometheusMetrics::ErrorType},
-        {"status", &PrometheusMetrics::Status},
-        {"warnings", &PrometheusMetrics::Warnings},
-    });
+                                                          {"data", &PrometheusMetrics::Data},
+                                                          {"error", &PrometheusMetrics::Error},
+                                                          {"errorType", &PrometheusMetrics::ErrorType},
+                                                          {"status", &PrometheusMetrics::Status},
+                                                          {"warnings", &PrometheusMetrics::Warnings},
+                                                      });
     return table;
   }
   bool operator==(const PrometheusMetrics&) const = default;

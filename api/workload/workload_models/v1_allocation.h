@@ -21,14 +21,14 @@ struct V1Allocation {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1Allocation", {
-        {"id", &V1Allocation::ID},
-        {"metadata", &V1Allocation::Metadata},
-        {"name", &V1Allocation::Name},
-        {"slug", &V1Allocation::Slug},
-        {"spec", &V1Allocation::Spec},
-        {"stackId", &V1Allocation::StackID},
-        {"status", &V1Allocation::Status},
-    });
+                                                     {"id", &V1Allocation::ID},
+                                                     {"metadata", &V1Allocation::Metadata},
+                                                     {"name", &V1Allocation::Name},
+                                                     {"slug", &V1Allocation::Slug},
+                                                     {"spec", &V1Allocation::Spec},
+                                                     {"stackId", &V1Allocation::StackID},
+                                                     {"status", &V1Allocation::Status},
+                                                 });
     return table;
   }
   bool operator==(const V1Allocation&) const = default;

@@ -21,14 +21,14 @@ struct V1AllocationClaim {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1AllocationClaim", {
-        {"id", &V1AllocationClaim::ID},
-        {"metadata", &V1AllocationClaim::Metadata},
-        {"name", &V1AllocationClaim::Name},
-        {"slug", &V1AllocationClaim::Slug},
-        {"spec", &V1AllocationClaim::Spec},
-        {"stackId", &V1AllocationClaim::StackID},
-        {"status", &V1AllocationClaim::Status},
-    });
+                                                          {"id", &V1AllocationClaim::ID},
+                                                          {"metadata", &V1AllocationClaim::Metadata},
+                                                          {"name", &V1AllocationClaim::Name},
+                                                          {"slug", &V1AllocationClaim::Slug},
+                                                          {"spec", &V1AllocationClaim::Spec},
+                                                          {"stackId", &V1AllocationClaim::StackID},
+                                                          {"status", &V1AllocationClaim::Status},
+                                                      });
     return table;
   }
   bool operator==(const V1AllocationClaim&) const = default;

@@ -19,13 +19,14 @@ struct V1AllocationClaimSpec {
   std::optional<V1TypedResourceReference> ResourceBinding{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1AllocationClaimSpec", {
-        {"allocation", &V1AllocationClaimSpec::Allocation},
-        {"ipFamily", &V1AllocationClaimSpec::IPFamily},
-        {"prefixLength", &V1AllocationClaimSpec::PrefixLength},
-        {"reclaimPolicy", &V1AllocationClaimSpec::ReclaimPolicy},
-        {"resourceBinding", &V1AllocationClaimSpec::ResourceBinding},
-    });
+    static const oa::Table table("V1AllocationClaimSpec",
+                                 {
+                                     {"allocation", &V1AllocationClaimSpec::Allocation},
+                                     {"ipFamily", &V1AllocationClaimSpec::IPFamily},
+                                     {"prefixLength", &V1AllocationClaimSpec::PrefixLength},
+                                     {"reclaimPolicy", &V1AllocationClaimSpec::ReclaimPolicy},
+                                     {"resourceBinding", &V1AllocationClaimSpec::ResourceBinding},
+                                 });
     return table;
   }
   bool operator==(const V1AllocationClaimSpec&) const = default;

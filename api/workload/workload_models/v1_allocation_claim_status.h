@@ -16,12 +16,13 @@ struct V1AllocationClaimStatus {
   std::optional<V1TypedResourceReference> ResourceBinding{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1AllocationClaimStatus", {
-        {"allocation", &V1AllocationClaimStatus::Allocation},
-        {"conditions", &V1AllocationClaimStatus::Conditions},
-        {"prefix", &V1AllocationClaimStatus::Prefix},
-        {"resourceBinding", &V1AllocationClaimStatus::ResourceBinding},
-    });
+    static const oa::Table table("V1AllocationClaimStatus",
+                                 {
+                                     {"allocation", &V1AllocationClaimStatus::Allocation},
+                                     {"conditions", &V1AllocationClaimStatus::Conditions},
+                                     {"prefix", &V1AllocationClaimStatus::Prefix},
+                                     {"resourceBinding", &V1AllocationClaimStatus::ResourceBinding},
+                                 });
     return table;
   }
   bool operator==(const V1AllocationClaimStatus&) const = default;

@@ -19,13 +19,14 @@ struct V1AllocationSpec {
   oa::List<V1MatchExpression> Selectors{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1AllocationSpec", {
-        {"allocationClass", &V1AllocationSpec::AllocationClass},
-        {"ipFamily", &V1AllocationSpec::IPFamily},
-        {"prefixLength", &V1AllocationSpec::PrefixLength},
-        {"reclaimPolicy", &V1AllocationSpec::ReclaimPolicy},
-        {"selectors", &V1AllocationSpec::Selectors},
-    });
+    static const oa::Table table("V1AllocationSpec",
+                                 {
+                                     {"allocationClass", &V1AllocationSpec::AllocationClass},
+                                     {"ipFamily", &V1AllocationSpec::IPFamily},
+                                     {"prefixLength", &V1AllocationSpec::PrefixLength},
+                                     {"reclaimPolicy", &V1AllocationSpec::ReclaimPolicy},
+                                     {"selectors", &V1AllocationSpec::Selectors},
+                                 });
     return table;
   }
   bool operator==(const V1AllocationSpec&) const = default;

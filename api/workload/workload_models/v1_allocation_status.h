@@ -13,11 +13,12 @@ struct V1AllocationStatus {
   std::string Prefix{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1AllocationStatus", {
-        {"conditions", &V1AllocationStatus::Conditions},
-        {"parentAllocation", &V1AllocationStatus::ParentAllocation},
-        {"prefix", &V1AllocationStatus::Prefix},
-    });
+    static const oa::Table table("V1AllocationStatus",
+                                 {
+                                     {"conditions", &V1AllocationStatus::Conditions},
+                                     {"parentAllocation", &V1AllocationStatus::ParentAllocation},
+                                     {"prefix", &V1AllocationStatus::Prefix},
+                                 });
     return table;
   }
   bool operator==(const V1AllocationStatus&) const = default;

@@ -15,11 +15,12 @@ struct V1Assignment {
   std::string Slug{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1Assignment", {
-        {"allocationClaimTemplate", &V1Assignment::AllocationClaimTemplate},
-        {"mode", &V1Assignment::Mode},
-        {"slug", &V1Assignment::Slug},
-    });
+    static const oa::Table table("V1Assignment",
+                                 {
+                                     {"allocationClaimTemplate", &V1Assignment::AllocationClaimTemplate},
+                                     {"mode", &V1Assignment::Mode},
+                                     {"slug", &V1Assignment::Slug},
+                                 });
     return table;
   }
   bool operator==(const V1Assignment&) const = default;

@@ -18,13 +18,13 @@ struct V1Condition {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1Condition", {
-        {"lastTransitionTime", &V1Condition::LastTransitionTime},
-        {"message", &V1Condition::Message},
-        {"observedVersion", &V1Condition::ObservedVersion},
-        {"reason", &V1Condition::Reason},
-        {"status", &V1Condition::Status},
-        {"type", &V1Condition::Type},
-    });
+                                                    {"lastTransitionTime", &V1Condition::LastTransitionTime},
+                                                    {"message", &V1Condition::Message},
+                                                    {"observedVersion", &V1Condition::ObservedVersion},
+                                                    {"reason", &V1Condition::Reason},
+                                                    {"status", &V1Condition::Status},
+                                                    {"type", &V1Condition::Type},
+                                                });
     return table;
   }
   bool operator==(const V1Condition&) const = default;

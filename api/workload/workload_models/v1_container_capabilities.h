@@ -13,9 +13,9 @@ struct V1ContainerCapabilities {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1ContainerCapabilities", {
-        {"add", &V1ContainerCapabilities::Add},
-        {"drop", &V1ContainerCapabilities::Drop},
-    });
+                                                                {"add", &V1ContainerCapabilities::Add},
+                                                                {"drop", &V1ContainerCapabilities::Drop},
+                                                            });
     return table;
   }
   bool operator==(const V1ContainerCapabilities&) const = default;

@@ -13,9 +13,9 @@ struct V1ContainerLifecycle {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1ContainerLifecycle", {
-        {"postStart", &V1ContainerLifecycle::PostStart},
-        {"preStop", &V1ContainerLifecycle::PreStop},
-    });
+                                                             {"postStart", &V1ContainerLifecycle::PostStart},
+                                                             {"preStop", &V1ContainerLifecycle::PreStop},
+                                                         });
     return table;
   }
   bool operator==(const V1ContainerLifecycle&) const = default;

@@ -15,11 +15,12 @@ struct V1ContainerLifecycleHandler {
   std::optional<V1TCPSocketAction> TCPSocket{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ContainerLifecycleHandler", {
-        {"exec", &V1ContainerLifecycleHandler::Exec},
-        {"httpGet", &V1ContainerLifecycleHandler::HTTPGet},
-        {"tcpSocket", &V1ContainerLifecycleHandler::TCPSocket},
-    });
+    static const oa::Table table("V1ContainerLifecycleHandler",
+                                 {
+                                     {"exec", &V1ContainerLifecycleHandler::Exec},
+                                     {"httpGet", &V1ContainerLifecycleHandler::HTTPGet},
+                                     {"tcpSocket", &V1ContainerLifecycleHandler::TCPSocket},
+                                 });
     return table;
   }
   bool operator==(const V1ContainerLifecycleHandler&) const = default;

@@ -17,14 +17,16 @@ struct V1ContainerSecurityContext {
   std::string RunAsUser{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ContainerSecurityContext", {
-        {"allowPrivilegeEscalation", &V1ContainerSecurityContext::AllowPrivilegeEscalation},
-        {"capabilities", &V1ContainerSecurityContext::Capabilities},
-        {"readOnlyRootFilesystem", &V1ContainerSecurityContext::ReadOnlyRootFilesystem},
-        {"runAsGroup", &V1ContainerSecurityContext::RunAsGroup},
-        {"runAsNonRoot", &V1ContainerSecurityContext::RunAsNonRoot},
-        {"runAsUser", &V1ContainerSecurityContext::RunAsUser},
-    });
+    static const oa::Table table(
+        "V1ContainerSecurityContext",
+        {
+            {"allowPrivilegeEscalation", &V1ContainerSecurityContext::AllowPrivilegeEscalation},
+            {"capabilities", &V1ContainerSecurityContext::Capabilities},
+            {"readOnlyRootFilesystem", &V1ContainerSecurityContext::ReadOnlyRootFilesystem},
+            {"runAsGroup", &V1ContainerSecurityContext::RunAsGroup},
+            {"runAsNonRoot", &V1ContainerSecurityContext::RunAsNonRoot},
+            {"runAsUser", &V1ContainerSecurityContext::RunAsUser},
+        });
     return table;
   }
   bool operator==(const V1ContainerSecurityContext&) const = default;

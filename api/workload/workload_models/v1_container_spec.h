@@ -35,24 +35,25 @@ struct V1ContainerSpec {
   std::string WorkingDir{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ContainerSpec", {
-        {"args", &V1ContainerSpec::Args},
-        {"command", &V1ContainerSpec::Command},
-        {"env", &V1ContainerSpec::Env},
-        {"image", &V1ContainerSpec::Image},
-        {"imagePullPolicy", &V1ContainerSpec::ImagePullPolicy},
-        {"lifecycle", &V1ContainerSpec::Lifecycle},
-        {"livenessProbe", &V1ContainerSpec::LivenessProbe},
-        {"ports", &V1ContainerSpec::Ports},
-        {"readinessProbe", &V1ContainerSpec::ReadinessProbe},
-        {"resources", &V1ContainerSpec::Resources},
-        {"securityContext", &V1ContainerSpec::SecurityContext},
-        {"startupProbe", &V1ContainerSpec::StartupProbe},
-        {"terminationMessagePath", &V1ContainerSpec::TerminationMessagePath},
-        {"terminationMessagePolicy", &V1ContainerSpec::TerminationMessagePolicy},
-        {"volumeMounts", &V1ContainerSpec::VolumeMounts},
-        {"workingDir", &V1ContainerSpec::WorkingDir},
-    });
+    static const oa::Table table("V1ContainerSpec",
+                                 {
+                                     {"args", &V1ContainerSpec::Args},
+                                     {"command", &V1ContainerSpec::Command},
+                                     {"env", &V1ContainerSpec::Env},
+                                     {"image", &V1ContainerSpec::Image},
+                                     {"imagePullPolicy", &V1ContainerSpec::ImagePullPolicy},
+                                     {"lifecycle", &V1ContainerSpec::Lifecycle},
+                                     {"livenessProbe", &V1ContainerSpec::LivenessProbe},
+                                     {"ports", &V1ContainerSpec::Ports},
+                                     {"readinessProbe", &V1ContainerSpec::ReadinessProbe},
+                                     {"resources", &V1ContainerSpec::Resources},
+                                     {"securityContext", &V1ContainerSpec::SecurityContext},
+                                     {"startupProbe", &V1ContainerSpec::StartupProbe},
+                                     {"terminationMessagePath", &V1ContainerSpec::TerminationMessagePath},
+                                     {"terminationMessagePolicy", &V1ContainerSpec::TerminationMessagePolicy},
+                                     {"volumeMounts", &V1ContainerSpec::VolumeMounts},
+                                     {"workingDir", &V1ContainerSpec::WorkingDir},
+                                 });
     return table;
   }
   bool operator==(const V1ContainerSpec&) const = default;

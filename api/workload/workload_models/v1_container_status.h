@@ -26,17 +26,17 @@ struct V1ContainerStatus {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1ContainerStatus", {
-        {"containerId", &V1ContainerStatus::ContainerID},
-        {"finishedAt", &V1ContainerStatus::FinishedAt},
-        {"name", &V1ContainerStatus::Name},
-        {"phase", &V1ContainerStatus::Phase},
-        {"ready", &V1ContainerStatus::Ready},
-        {"restartCount", &V1ContainerStatus::RestartCount},
-        {"running", &V1ContainerStatus::Running},
-        {"startedAt", &V1ContainerStatus::StartedAt},
-        {"terminated", &V1ContainerStatus::Terminated},
-        {"waiting", &V1ContainerStatus::Waiting},
-    });
+                                                          {"containerId", &V1ContainerStatus::ContainerID},
+                                                          {"finishedAt", &V1ContainerStatus::FinishedAt},
+                                                          {"name", &V1ContainerStatus::Name},
+                                                          {"phase", &V1ContainerStatus::Phase},
+                                                          {"ready", &V1ContainerStatus::Ready},
+                                                          {"restartCount", &V1ContainerStatus::RestartCount},
+                                                          {"running", &V1ContainerStatus::Running},
+                                                          {"startedAt", &V1ContainerStatus::StartedAt},
+                                                          {"terminated", &V1ContainerStatus::Terminated},
+                                                          {"waiting", &V1ContainerStatus::Waiting},
+                                                      });
     return table;
   }
   bool operator==(const V1ContainerStatus&) const = default;

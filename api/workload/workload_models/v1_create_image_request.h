@@ -13,10 +13,11 @@ struct V1CreateImageRequest {
   std::optional<V1ImageSourceInstanceVolume> InstanceVolumeSource{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1CreateImageRequest", {
-        {"image", &V1CreateImageRequest::Image},
-        {"instanceVolumeSource", &V1CreateImageRequest::InstanceVolumeSource},
-    });
+    static const oa::Table table("V1CreateImageRequest",
+                                 {
+                                     {"image", &V1CreateImageRequest::Image},
+                                     {"instanceVolumeSource", &V1CreateImageRequest::InstanceVolumeSource},
+                                 });
     return table;
   }
   bool operator==(const V1CreateImageRequest&) const = default;

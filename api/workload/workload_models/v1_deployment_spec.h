@@ -17,11 +17,11 @@ struct V1DeploymentSpec {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1DeploymentSpec", {
-        {"maxReplicas", &V1DeploymentSpec::MaxReplicas},
-        {"minReplicas", &V1DeploymentSpec::MinReplicas},
-        {"scaleSettings", &V1DeploymentSpec::ScaleSettings},
-        {"selectors", &V1DeploymentSpec::Selectors},
-    });
+                                                         {"maxReplicas", &V1DeploymentSpec::MaxReplicas},
+                                                         {"minReplicas", &V1DeploymentSpec::MinReplicas},
+                                                         {"scaleSettings", &V1DeploymentSpec::ScaleSettings},
+                                                         {"selectors", &V1DeploymentSpec::Selectors},
+                                                     });
     return table;
   }
   bool operator==(const V1DeploymentSpec&) const = default;

@@ -14,10 +14,10 @@ struct V1DNSConfig {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1DNSConfig", {
-        {"nameservers", &V1DNSConfig::Nameservers},
-        {"options", &V1DNSConfig::Options},
-        {"searches", &V1DNSConfig::Searches},
-    });
+                                                    {"nameservers", &V1DNSConfig::Nameservers},
+                                                    {"options", &V1DNSConfig::Options},
+                                                    {"searches", &V1DNSConfig::Searches},
+                                                });
     return table;
   }
   bool operator==(const V1DNSConfig&) const = default;

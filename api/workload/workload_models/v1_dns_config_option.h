@@ -13,9 +13,9 @@ struct V1DNSConfigOption {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1DNSConfigOption", {
-        {"name", &V1DNSConfigOption::Name},
-        {"value", &V1DNSConfigOption::Value},
-    });
+                                                          {"name", &V1DNSConfigOption::Name},
+                                                          {"value", &V1DNSConfigOption::Value},
+                                                      });
     return table;
   }
   bool operator==(const V1DNSConfigOption&) const = default;

@@ -14,12 +14,13 @@ struct V1DockerRegistryCredentials {
   std::string Username{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1DockerRegistryCredentials", {
-        {"email", &V1DockerRegistryCredentials::Email},
-        {"password", &V1DockerRegistryCredentials::Password},
-        {"server", &V1DockerRegistryCredentials::Server},
-        {"username", &V1DockerRegistryCredentials::Username},
-    });
+    static const oa::Table table("V1DockerRegistryCredentials",
+                                 {
+                                     {"email", &V1DockerRegistryCredentials::Email},
+                                     {"password", &V1DockerRegistryCredentials::Password},
+                                     {"server", &V1DockerRegistryCredentials::Server},
+                                     {"username", &V1DockerRegistryCredentials::Username},
+                                 });
     return table;
   }
   bool operator==(const V1DockerRegistryCredentials&) const = default;

@@ -14,11 +14,12 @@ struct V1EnvironmentVariable {
   std::optional<V1EnvironmentVariableSource> ValueFrom{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1EnvironmentVariable", {
-        {"secretValue", &V1EnvironmentVariable::SecretValue},
-        {"value", &V1EnvironmentVariable::Value},
-        {"valueFrom", &V1EnvironmentVariable::ValueFrom},
-    });
+    static const oa::Table table("V1EnvironmentVariable",
+                                 {
+                                     {"secretValue", &V1EnvironmentVariable::SecretValue},
+                                     {"value", &V1EnvironmentVariable::Value},
+                                     {"valueFrom", &V1EnvironmentVariable::ValueFrom},
+                                 });
     return table;
   }
   bool operator==(const V1EnvironmentVariable&) const = default;

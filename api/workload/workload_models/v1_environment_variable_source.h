@@ -11,9 +11,10 @@ struct V1EnvironmentVariableSource {
   std::optional<V1InstanceFieldRef> InstanceFieldRef{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1EnvironmentVariableSource", {
-        {"instanceFieldRef", &V1EnvironmentVariableSource::InstanceFieldRef},
-    });
+    static const oa::Table table("V1EnvironmentVariableSource",
+                                 {
+                                     {"instanceFieldRef", &V1EnvironmentVariableSource::InstanceFieldRef},
+                                 });
     return table;
   }
   bool operator==(const V1EnvironmentVariableSource&) const = default;

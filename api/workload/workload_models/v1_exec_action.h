@@ -12,8 +12,8 @@ struct V1ExecAction {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1ExecAction", {
-        {"command", &V1ExecAction::Command},
-    });
+                                                     {"command", &V1ExecAction::Command},
+                                                 });
     return table;
   }
   bool operator==(const V1ExecAction&) const = default;

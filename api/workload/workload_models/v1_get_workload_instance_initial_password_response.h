@@ -11,9 +11,10 @@ struct V1GetWorkloadInstanceInitialPasswordResponse {
   std::string Password{};  // a secret: masked wherever the record is rendered
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1GetWorkloadInstanceInitialPasswordResponse", {
-        {"password", &V1GetWorkloadInstanceInitialPasswordResponse::Password},
-    });
+    static const oa::Table table("V1GetWorkloadInstanceInitialPasswordResponse",
+                                 {
+                                     {"password", &V1GetWorkloadInstanceInitialPasswordResponse::Password},
+                                 });
     return table;
   }
   bool operator==(const V1GetWorkloadInstanceInitialPasswordResponse&) const = default;

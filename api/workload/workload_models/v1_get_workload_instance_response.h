@@ -11,9 +11,10 @@ struct V1GetWorkloadInstanceResponse {
   std::optional<Workloadv1Instance> Instance{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1GetWorkloadInstanceResponse", {
-        {"instance", &V1GetWorkloadInstanceResponse::Instance},
-    });
+    static const oa::Table table("V1GetWorkloadInstanceResponse",
+                                 {
+                                     {"instance", &V1GetWorkloadInstanceResponse::Instance},
+                                 });
     return table;
   }
   bool operator==(const V1GetWorkloadInstanceResponse&) const = default;

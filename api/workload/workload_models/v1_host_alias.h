@@ -13,9 +13,9 @@ struct V1HostAlias {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1HostAlias", {
-        {"hostnames", &V1HostAlias::Hostnames},
-        {"ip", &V1HostAlias::IP},
-    });
+                                                    {"hostnames", &V1HostAlias::Hostnames},
+                                                    {"ip", &V1HostAlias::IP},
+                                                });
     return table;
   }
   bool operator==(const V1HostAlias&) const = default;

@@ -17,11 +17,11 @@ struct V1HTTPGetAction {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1HTTPGetAction", {
-        {"httpHeaders", &V1HTTPGetAction::HTTPHeaders},
-        {"path", &V1HTTPGetAction::Path},
-        {"port", &V1HTTPGetAction::Port},
-        {"scheme", &V1HTTPGetAction::Scheme},
-    });
+                                                        {"httpHeaders", &V1HTTPGetAction::HTTPHeaders},
+                                                        {"path", &V1HTTPGetAction::Path},
+                                                        {"port", &V1HTTPGetAction::Port},
+                                                        {"scheme", &V1HTTPGetAction::Scheme},
+                                                    });
     return table;
   }
   bool operator==(const V1HTTPGetAction&) const = default;

@@ -28,20 +28,20 @@ struct V1Image {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1Image", {
-        {"capabilities", &V1Image::Capabilities},
-        {"conditions", &V1Image::Conditions, oa::kReadOnly},
-        {"deprecation", &V1Image::Deprecation},
-        {"description", &V1Image::Description},
-        {"family", &V1Image::Family},
-        {"id", &V1Image::ID, oa::kReadOnly},
-        {"imageSize", &V1Image::ImageSize, oa::kReadOnly},
-        {"licenses", &V1Image::Licenses},
-        {"metadata", &V1Image::Metadata},
-        {"stackId", &V1Image::StackID, oa::kReadOnly},
-        {"status", &V1Image::Status},
-        {"tag", &V1Image::Tag},
-        {"volumeSize", &V1Image::VolumeSize, oa::kReadOnly},
-    });
+                                                {"capabilities", &V1Image::Capabilities},
+                                                {"conditions", &V1Image::Conditions, oa::kReadOnly},
+                                                {"deprecation", &V1Image::Deprecation},
+                                                {"description", &V1Image::Description},
+                                                {"family", &V1Image::Family},
+                                                {"id", &V1Image::ID, oa::kReadOnly},
+                                                {"imageSize", &V1Image::ImageSize, oa::kReadOnly},
+                                                {"licenses", &V1Image::Licenses},
+                                                {"metadata", &V1Image::Metadata},
+                                                {"stackId", &V1Image::StackID, oa::kReadOnly},
+                                                {"status", &V1Image::Status},
+                                                {"tag", &V1Image::Tag},
+                                                {"volumeSize", &V1Image::VolumeSize, oa::kReadOnly},
+                                            });
     return table;
   }
   bool operator==(const V1Image&) const = default;

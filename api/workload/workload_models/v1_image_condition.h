@@ -17,14 +17,15 @@ struct V1ImageCondition {
   std::string Type{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ImageCondition", {
-        {"checkedAt", &V1ImageCondition::CheckedAt},
-        {"message", &V1ImageCondition::Message},
-        {"reason", &V1ImageCondition::Reason},
-        {"status", &V1ImageCondition::Status},
-        {"transitionedAt", &V1ImageCondition::TransitionedAt},
-        {"type", &V1ImageCondition::Type},
-    });
+    static const oa::Table table("V1ImageCondition",
+                                 {
+                                     {"checkedAt", &V1ImageCondition::CheckedAt},
+                                     {"message", &V1ImageCondition::Message},
+                                     {"reason", &V1ImageCondition::Reason},
+                                     {"status", &V1ImageCondition::Status},
+                                     {"transitionedAt", &V1ImageCondition::TransitionedAt},
+                                     {"type", &V1ImageCondition::Type},
+                                 });
     return table;
   }
   bool operator==(const V1ImageCondition&) const = default;

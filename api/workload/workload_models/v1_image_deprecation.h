@@ -11,11 +11,12 @@ struct V1ImageDeprecation {
   oa::DateTime ObsoletionDate{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ImageDeprecation", {
-        {"deletionDate", &V1ImageDeprecation::DeletionDate},
-        {"deprecationDate", &V1ImageDeprecation::DeprecationDate},
-        {"obsoletionDate", &V1ImageDeprecation::ObsoletionDate},
-    });
+    static const oa::Table table("V1ImageDeprecation",
+                                 {
+                                     {"deletionDate", &V1ImageDeprecation::DeletionDate},
+                                     {"deprecationDate", &V1ImageDeprecation::DeprecationDate},
+                                     {"obsoletionDate", &V1ImageDeprecation::ObsoletionDate},
+                                 });
     return table;
   }
   bool operator==(const V1ImageDeprecation&) const = default;

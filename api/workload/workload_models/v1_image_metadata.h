@@ -14,12 +14,13 @@ struct V1ImageMetadata {
   std::optional<oa::DateTime> UpdatedAt{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ImageMetadata", {
-        {"annotations", &V1ImageMetadata::Annotations},
-        {"createdAt", &V1ImageMetadata::CreatedAt, oa::kReadOnly},
-        {"labels", &V1ImageMetadata::Labels},
-        {"updatedAt", &V1ImageMetadata::UpdatedAt, oa::kReadOnly},
-    });
+    static const oa::Table table("V1ImageMetadata",
+                                 {
+                                     {"annotations", &V1ImageMetadata::Annotations},
+                                     {"createdAt", &V1ImageMetadata::CreatedAt, oa::kReadOnly},
+                                     {"labels", &V1ImageMetadata::Labels},
+                                     {"updatedAt", &V1ImageMetadata::UpdatedAt, oa::kReadOnly},
+                                 });
     return table;
   }
   bool operator==(const V1ImageMetadata&) const = default;

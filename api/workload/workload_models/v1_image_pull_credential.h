@@ -11,9 +11,10 @@ struct V1ImagePullCredential {
   std::optional<V1DockerRegistryCredentials> DockerRegistry{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ImagePullCredential", {
-        {"dockerRegistry", &V1ImagePullCredential::DockerRegistry},
-    });
+    static const oa::Table table("V1ImagePullCredential",
+                                 {
+                                     {"dockerRegistry", &V1ImagePullCredential::DockerRegistry},
+                                 });
     return table;
   }
   bool operator==(const V1ImagePullCredential&) const = default;

@@ -13,11 +13,12 @@ struct V1ImageSourceInstanceVolume {
   std::string WorkloadID{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ImageSourceInstanceVolume", {
-        {"instanceName", &V1ImageSourceInstanceVolume::InstanceName},
-        {"volumeClaimSlug", &V1ImageSourceInstanceVolume::VolumeClaimSlug},
-        {"workloadId", &V1ImageSourceInstanceVolume::WorkloadID},
-    });
+    static const oa::Table table("V1ImageSourceInstanceVolume",
+                                 {
+                                     {"instanceName", &V1ImageSourceInstanceVolume::InstanceName},
+                                     {"volumeClaimSlug", &V1ImageSourceInstanceVolume::VolumeClaimSlug},
+                                     {"workloadId", &V1ImageSourceInstanceVolume::WorkloadID},
+                                 });
     return table;
   }
   bool operator==(const V1ImageSourceInstanceVolume&) const = default;

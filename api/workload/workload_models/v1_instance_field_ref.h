@@ -13,9 +13,9 @@ struct V1InstanceFieldRef {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1InstanceFieldRef", {
-        {"fieldPath", &V1InstanceFieldRef::FieldPath},
-        {"optional", &V1InstanceFieldRef::Optional},
-    });
+                                                           {"fieldPath", &V1InstanceFieldRef::FieldPath},
+                                                           {"optional", &V1InstanceFieldRef::Optional},
+                                                       });
     return table;
   }
   bool operator==(const V1InstanceFieldRef&) const = default;

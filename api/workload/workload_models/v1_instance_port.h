@@ -14,11 +14,12 @@ struct V1InstancePort {
   std::string Protocol{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1InstancePort", {
-        {"enableImplicitNetworkPolicy", &V1InstancePort::EnableImplicitNetworkPolicy},
-        {"port", &V1InstancePort::Port},
-        {"protocol", &V1InstancePort::Protocol},
-    });
+    static const oa::Table table(
+        "V1InstancePort", {
+                              {"enableImplicitNetworkPolicy", &V1InstancePort::EnableImplicitNetworkPolicy},
+                              {"port", &V1InstancePort::Port},
+                              {"protocol", &V1InstancePort::Protocol},
+                          });
     return table;
   }
   bool operator==(const V1InstancePort&) const = default;

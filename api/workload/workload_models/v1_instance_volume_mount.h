@@ -12,10 +12,11 @@ struct V1InstanceVolumeMount {
   std::string Slug{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1InstanceVolumeMount", {
-        {"mountPath", &V1InstanceVolumeMount::MountPath},
-        {"slug", &V1InstanceVolumeMount::Slug},
-    });
+    static const oa::Table table("V1InstanceVolumeMount",
+                                 {
+                                     {"mountPath", &V1InstanceVolumeMount::MountPath},
+                                     {"slug", &V1InstanceVolumeMount::Slug},
+                                 });
     return table;
   }
   bool operator==(const V1InstanceVolumeMount&) const = default;

@@ -10,8 +10,8 @@ struct V1LogChunk {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1LogChunk", {
-        {"bytes", &V1LogChunk::Bytes},
-    });
+                                                   {"bytes", &V1LogChunk::Bytes},
+                                               });
     return table;
   }
   bool operator==(const V1LogChunk&) const = default;

@@ -1,4 +1,5 @@
-// The metadata of a workload API object (workloads, volume claims, allocations, allocation claims, instances).
+// The metadata of a workload API object (workloads, volume claims, allocations, allocation claims,
+// instances).
 #pragma once
 
 #include "api/common_models/metadata.h"

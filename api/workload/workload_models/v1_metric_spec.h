@@ -14,11 +14,12 @@ struct V1MetricSpec {
   std::string Metric{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1MetricSpec", {
-        {"averageUtilization", &V1MetricSpec::AverageUtilization},
-        {"averageValue", &V1MetricSpec::AverageValue},
-        {"metric", &V1MetricSpec::Metric},
-    });
+    static const oa::Table table("V1MetricSpec",
+                                 {
+                                     {"averageUtilization", &V1MetricSpec::AverageUtilization},
+                                     {"averageValue", &V1MetricSpec::AverageValue},
+                                     {"metric", &V1MetricSpec::Metric},
+                                 });
     return table;
   }
   bool operator==(const V1MetricSpec&) const = default;

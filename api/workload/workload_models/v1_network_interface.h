@@ -17,14 +17,16 @@ struct V1NetworkInterface {
   std::string Subnet{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1NetworkInterface", {
-        {"assignments", &V1NetworkInterface::Assignments},
-        {"enableOneToOneNat", &V1NetworkInterface::EnableOneToOneNat, oa::kAlwaysWritten},
-        {"ipFamilies", &V1NetworkInterface::IPFamilies},
-        {"ipv6Subnet", &V1NetworkInterface::IPV6Subnet},
-        {"network", &V1NetworkInterface::Network},
-        {"subnet", &V1NetworkInterface::Subnet},
-    });
+    static const oa::Table table(
+        "V1NetworkInterface",
+        {
+            {"assignments", &V1NetworkInterface::Assignments},
+            {"enableOneToOneNat", &V1NetworkInterface::EnableOneToOneNat, oa::kAlwaysWritten},
+            {"ipFamilies", &V1NetworkInterface::IPFamilies},
+            {"ipv6Subnet", &V1NetworkInterface::IPV6Subnet},
+            {"network", &V1NetworkInterface::Network},
+            {"subnet", &V1NetworkInterface::Subnet},
+        });
     return table;
   }
   bool operator==(const V1NetworkInterface&) const = default;

@@ -22,15 +22,15 @@ struct V1Probe {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1Probe", {
-        {"exec", &V1Probe::Exec},
-        {"failureThreshold", &V1Probe::FailureThreshold},
-        {"httpGet", &V1Probe::HTTPGet},
-        {"initialDelaySeconds", &V1Probe::InitialDelaySeconds},
-        {"periodSeconds", &V1Probe::PeriodSeconds},
-        {"successThreshold", &V1Probe::SuccessThreshold},
-        {"tcpSocket", &V1Probe::TCPSocket},
-        {"timeoutSeconds", &V1Probe::TimeoutSeconds},
-    });
+                                                {"exec", &V1Probe::Exec},
+                                                {"failureThreshold", &V1Probe::FailureThreshold},
+                                                {"httpGet", &V1Probe::HTTPGet},
+                                                {"initialDelaySeconds", &V1Probe::InitialDelaySeconds},
+                                                {"periodSeconds", &V1Probe::PeriodSeconds},
+                                                {"successThreshold", &V1Probe::SuccessThreshold},
+                                                {"tcpSocket", &V1Probe::TCPSocket},
+                                                {"timeoutSeconds", &V1Probe::TimeoutSeconds},
+                                            });
     return table;
   }
   bool operator==(const V1Probe&) const = default;

@@ -13,10 +13,11 @@ struct V1ReclaimPolicy {
   std::string IdleRetentionPeriod{};  // a duration as text, carried as given
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ReclaimPolicy", {
-        {"action", &V1ReclaimPolicy::Action},
-        {"idleRetentionPeriod", &V1ReclaimPolicy::IdleRetentionPeriod},
-    });
+    static const oa::Table table("V1ReclaimPolicy",
+                                 {
+                                     {"action", &V1ReclaimPolicy::Action},
+                                     {"idleRetentionPeriod", &V1ReclaimPolicy::IdleRetentionPeriod},
+                                 });
     return table;
   }
   bool operator==(const V1ReclaimPolicy&) const = default;

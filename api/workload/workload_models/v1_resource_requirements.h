@@ -12,10 +12,11 @@ struct V1ResourceRequirements {
   std::optional<V1StringMapEntry> Requests{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1ResourceRequirements", {
-        {"limits", &V1ResourceRequirements::Limits},
-        {"requests", &V1ResourceRequirements::Requests},
-    });
+    static const oa::Table table("V1ResourceRequirements",
+                                 {
+                                     {"limits", &V1ResourceRequirements::Limits},
+                                     {"requests", &V1ResourceRequirements::Requests},
+                                 });
     return table;
   }
   bool operator==(const V1ResourceRequirements&) const = default;

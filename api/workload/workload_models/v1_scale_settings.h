@@ -10,8 +10,8 @@ struct V1ScaleSettings {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1ScaleSettings", {
-        {"metrics", &V1ScaleSettings::Metrics},
-    });
+                                                        {"metrics", &V1ScaleSettings::Metrics},
+                                                    });
     return table;
   }
   bool operator==(const V1ScaleSettings&) const = default;

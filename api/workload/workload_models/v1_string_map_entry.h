@@ -1,5 +1,5 @@
-// A map type from text keys to text values (labels, annotations, resource amounts, probe headers); written as a
-// JSON object with its members in byte order of their keys. It has no checks.
+// A map type from text keys to text values (labels, annotations, resource amounts, probe headers); written as
+// a JSON object with its members in byte order of their keys. It has no checks.
 #pragma once
 
 #include <string>

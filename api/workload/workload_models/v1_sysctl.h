@@ -13,9 +13,9 @@ struct V1Sysctl {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1Sysctl", {
-        {"name", &V1Sysctl::Name},
-        {"value", &V1Sysctl::Value},
-    });
+                                                 {"name", &V1Sysctl::Name},
+                                                 {"value", &V1Sysctl::Value},
+                                             });
     return table;
   }
   bool operator==(const V1Sysctl&) const = default;

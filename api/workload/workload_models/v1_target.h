@@ -12,8 +12,8 @@ struct V1Target {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1Target", {
-        {"spec", &V1Target::Spec},
-    });
+                                                 {"spec", &V1Target::Spec},
+                                             });
     return table;
   }
   bool operator==(const V1Target&) const = default;

@@ -14,9 +14,9 @@ struct V1TargetSpec {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1TargetSpec", {
-        {"deploymentScope", &V1TargetSpec::DeploymentScope},
-        {"deployments", &V1TargetSpec::Deployments},
-    });
+                                                     {"deploymentScope", &V1TargetSpec::DeploymentScope},
+                                                     {"deployments", &V1TargetSpec::Deployments},
+                                                 });
     return table;
   }
   bool operator==(const V1TargetSpec&) const = default;

@@ -12,8 +12,8 @@ struct V1TCPSocketAction {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1TCPSocketAction", {
-        {"port", &V1TCPSocketAction::Port},
-    });
+                                                          {"port", &V1TCPSocketAction::Port},
+                                                      });
     return table;
   }
   bool operator==(const V1TCPSocketAction&) const = default;

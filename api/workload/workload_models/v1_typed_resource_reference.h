@@ -13,9 +13,9 @@ struct V1TypedResourceReference {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1TypedResourceReference", {
-        {"name", &V1TypedResourceReference::Name},
-        {"type", &V1TypedResourceReference::Type},
-    });
+                                                                 {"name", &V1TypedResourceReference::Name},
+                                                                 {"type", &V1TypedResourceReference::Type},
+                                                             });
     return table;
   }
   bool operator==(const V1TypedResourceReference&) const = default;

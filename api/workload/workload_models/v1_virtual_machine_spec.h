@@ -21,15 +21,16 @@ struct V1VirtualMachineSpec {
   oa::List<V1InstanceVolumeMount> VolumeMounts{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1VirtualMachineSpec", {
-        {"image", &V1VirtualMachineSpec::Image},
-        {"livenessProbe", &V1VirtualMachineSpec::LivenessProbe},
-        {"ports", &V1VirtualMachineSpec::Ports},
-        {"readinessProbe", &V1VirtualMachineSpec::ReadinessProbe},
-        {"resources", &V1VirtualMachineSpec::Resources},
-        {"userData", &V1VirtualMachineSpec::UserData},
-        {"volumeMounts", &V1VirtualMachineSpec::VolumeMounts},
-    });
+    static const oa::Table table("V1VirtualMachineSpec",
+                                 {
+                                     {"image", &V1VirtualMachineSpec::Image},
+                                     {"livenessProbe", &V1VirtualMachineSpec::LivenessProbe},
+                                     {"ports", &V1VirtualMachineSpec::Ports},
+                                     {"readinessProbe", &V1VirtualMachineSpec::ReadinessProbe},
+                                     {"resources", &V1VirtualMachineSpec::Resources},
+                                     {"userData", &V1VirtualMachineSpec::UserData},
+                                     {"volumeMounts", &V1VirtualMachineSpec::VolumeMounts},
+                                 });
     return table;
   }
   bool operator==(const V1VirtualMachineSpec&) const = default;

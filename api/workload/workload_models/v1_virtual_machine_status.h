@@ -16,11 +16,11 @@ struct V1VirtualMachineStatus {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1VirtualMachineStatus", {
-        {"message", &V1VirtualMachineStatus::Message},
-        {"name", &V1VirtualMachineStatus::Name},
-        {"phase", &V1VirtualMachineStatus::Phase},
-        {"reason", &V1VirtualMachineStatus::Reason},
-    });
+                                                               {"message", &V1VirtualMachineStatus::Message},
+                                                               {"name", &V1VirtualMachineStatus::Name},
+                                                               {"phase", &V1VirtualMachineStatus::Phase},
+                                                               {"reason", &V1VirtualMachineStatus::Reason},
+                                                           });
     return table;
   }
   bool operator==(const V1VirtualMachineStatus&) const = default;

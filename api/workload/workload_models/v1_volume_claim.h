@@ -21,14 +21,14 @@ struct V1VolumeClaim {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1VolumeClaim", {
-        {"id", &V1VolumeClaim::ID, oa::kReadOnly},
-        {"metadata", &V1VolumeClaim::Metadata},
-        {"name", &V1VolumeClaim::Name},
-        {"phase", &V1VolumeClaim::Phase},
-        {"slug", &V1VolumeClaim::Slug},
-        {"spec", &V1VolumeClaim::Spec},
-        {"stackId", &V1VolumeClaim::StackID, oa::kReadOnly},
-    });
+                                                      {"id", &V1VolumeClaim::ID, oa::kReadOnly},
+                                                      {"metadata", &V1VolumeClaim::Metadata},
+                                                      {"name", &V1VolumeClaim::Name},
+                                                      {"phase", &V1VolumeClaim::Phase},
+                                                      {"slug", &V1VolumeClaim::Slug},
+                                                      {"spec", &V1VolumeClaim::Spec},
+                                                      {"stackId", &V1VolumeClaim::StackID, oa::kReadOnly},
+                                                  });
     return table;
   }
   bool operator==(const V1VolumeClaim&) const = default;

@@ -14,9 +14,9 @@ struct V1VolumeClaimSpec {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1VolumeClaimSpec", {
-        {"resources", &V1VolumeClaimSpec::Resources},
-        {"storageClass", &V1VolumeClaimSpec::StorageClass},
-    });
+                                                          {"resources", &V1VolumeClaimSpec::Resources},
+                                                          {"storageClass", &V1VolumeClaimSpec::StorageClass},
+                                                      });
     return table;
   }
   bool operator==(const V1VolumeClaimSpec&) const = default;

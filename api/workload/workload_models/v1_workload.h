@@ -23,15 +23,15 @@ struct V1Workload {
 
   static const oa::Table& Fields() {
     static const oa::Table table("V1Workload", {
-        {"id", &V1Workload::ID, oa::kReadOnly},
-        {"metadata", &V1Workload::Metadata},
-        {"name", &V1Workload::Name},
-        {"slug", &V1Workload::Slug},
-        {"spec", &V1Workload::Spec},
-        {"stackId", &V1Workload::StackID, oa::kReadOnly},
-        {"status", &V1Workload::Status},
-        {"targets", &V1Workload::Targets},
-    });
+                                                   {"id", &V1Workload::ID, oa::kReadOnly},
+                                                   {"metadata", &V1Workload::Metadata},
+                                                   {"name", &V1Workload::Name},
+                                                   {"slug", &V1Workload::Slug},
+                                                   {"spec", &V1Workload::Spec},
+                                                   {"stackId", &V1Workload::StackID, oa::kReadOnly},
+                                                   {"status", &V1Workload::Status},
+                                                   {"targets", &V1Workload::Targets},
+                                               });
     return table;
   }
   bool operator==(const V1Workload&) const = default;

@@ -18,14 +18,16 @@ struct V1WorkloadInstanceContainerRuntimeSettings {
   std::string TerminationGracePeriodSeconds{};  // whole seconds as decimal text
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1WorkloadInstanceContainerRuntimeSettings", {
-        {"dnsConfig", &V1WorkloadInstanceContainerRuntimeSettings::DNSConfig},
-        {"hostAliases", &V1WorkloadInstanceContainerRuntimeSettings::HostAliases},
-        {"securityContext", &V1WorkloadInstanceContainerRuntimeSettings::SecurityContext},
-        {"shareProcessNamespace", &V1WorkloadInstanceContainerRuntimeSettings::ShareProcessNamespace},
-        {"terminationGracePeriodSeconds",
-         &V1WorkloadInstanceContainerRuntimeSettings::TerminationGracePeriodSeconds},
-    });
+    static const oa::Table table(
+        "V1WorkloadInstanceContainerRuntimeSettings",
+        {
+            {"dnsConfig", &V1WorkloadInstanceContainerRuntimeSettings::DNSConfig},
+            {"hostAliases", &V1WorkloadInstanceContainerRuntimeSettings::HostAliases},
+            {"securityContext", &V1WorkloadInstanceContainerRuntimeSettings::SecurityContext},
+            {"shareProcessNamespace", &V1WorkloadInstanceContainerRuntimeSettings::ShareProcessNamespace},
+            {"terminationGracePeriodSeconds",
+             &V1WorkloadInstanceContainerRuntimeSettings::TerminationGracePeriodSeconds},
+        });
     return table;
   }
   bool operator==(const V1WorkloadInstanceContainerRuntimeSettings&) const = default;

@@ -13,10 +13,11 @@ struct V1WorkloadInstanceRuntimeSettings {
   std::optional<V1WorkloadInstanceVMRuntimeSettings> VirtualMachines{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1WorkloadInstanceRuntimeSettings", {
-        {"containers", &V1WorkloadInstanceRuntimeSettings::Containers},
-        {"virtualMachines", &V1WorkloadInstanceRuntimeSettings::VirtualMachines},
-    });
+    static const oa::Table table("V1WorkloadInstanceRuntimeSettings",
+                                 {
+                                     {"containers", &V1WorkloadInstanceRuntimeSettings::Containers},
+                                     {"virtualMachines", &V1WorkloadInstanceRuntimeSettings::VirtualMachines},
+                                 });
     return table;
   }
   bool operator==(const V1WorkloadInstanceRuntimeSettings&) const = default;

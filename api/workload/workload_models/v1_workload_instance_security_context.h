@@ -15,13 +15,15 @@ struct V1WorkloadInstanceSecurityContext {
   oa::List<V1Sysctl> Sysctls{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1WorkloadInstanceSecurityContext", {
-        {"runAsGroup", &V1WorkloadInstanceSecurityContext::RunAsGroup},
-        {"runAsNonRoot", &V1WorkloadInstanceSecurityContext::RunAsNonRoot},
-        {"runAsUser", &V1WorkloadInstanceSecurityContext::RunAsUser},
-        {"supplementalGroups", &V1WorkloadInstanceSecurityContext::SupplementalGroups},
-        {"sysctls", &V1WorkloadInstanceSecurityContext::Sysctls},
-    });
+    static const oa::Table table(
+        "V1WorkloadInstanceSecurityContext",
+        {
+            {"runAsGroup", &V1WorkloadInstanceSecurityContext::RunAsGroup},
+            {"runAsNonRoot", &V1WorkloadInstanceSecurityContext::RunAsNonRoot},
+            {"runAsUser", &V1WorkloadInstanceSecurityContext::RunAsUser},
+            {"supplementalGroups", &V1WorkloadInstanceSecurityContext::SupplementalGroups},
+            {"sysctls", &V1WorkloadInstanceSecurityContext::Sysctls},
+        });
     return table;
   }
   bool operator==(const V1WorkloadInstanceSecurityContext&) const = default;

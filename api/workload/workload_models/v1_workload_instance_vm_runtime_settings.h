@@ -13,10 +13,11 @@ struct V1WorkloadInstanceVMRuntimeSettings {
   oa::List<V1HostAlias> HostAliases{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1WorkloadInstanceVMRuntimeSettings", {
-        {"dnsConfig", &V1WorkloadInstanceVMRuntimeSettings::DNSConfig},
-        {"hostAliases", &V1WorkloadInstanceVMRuntimeSettings::HostAliases},
-    });
+    static const oa::Table table("V1WorkloadInstanceVMRuntimeSettings",
+                                 {
+                                     {"dnsConfig", &V1WorkloadInstanceVMRuntimeSettings::DNSConfig},
+                                     {"hostAliases", &V1WorkloadInstanceVMRuntimeSettings::HostAliases},
+                                 });
     return table;
   }
   bool operator==(const V1WorkloadInstanceVMRuntimeSettings&) const = default;

@@ -22,15 +22,16 @@ struct V1WorkloadSpec {
   oa::List<V1VolumeClaim> VolumeClaimTemplates{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1WorkloadSpec", {
-        {"containers", &V1WorkloadSpec::Containers},
-        {"imagePullCredentials", &V1WorkloadSpec::ImagePullCredentials},
-        {"initContainers", &V1WorkloadSpec::InitContainers},
-        {"networkInterfaces", &V1WorkloadSpec::NetworkInterfaces},
-        {"runtime", &V1WorkloadSpec::Runtime},
-        {"virtualMachines", &V1WorkloadSpec::VirtualMachines},
-        {"volumeClaimTemplates", &V1WorkloadSpec::VolumeClaimTemplates},
-    });
+    static const oa::Table table("V1WorkloadSpec",
+                                 {
+                                     {"containers", &V1WorkloadSpec::Containers},
+                                     {"imagePullCredentials", &V1WorkloadSpec::ImagePullCredentials},
+                                     {"initContainers", &V1WorkloadSpec::InitContainers},
+                                     {"networkInterfaces", &V1WorkloadSpec::NetworkInterfaces},
+                                     {"runtime", &V1WorkloadSpec::Runtime},
+                                     {"virtualMachines", &V1WorkloadSpec::VirtualMachines},
+                                     {"volumeClaimTemplates", &V1WorkloadSpec::VolumeClaimTemplates},
+                                 });
     return table;
   }
   bool operator==(const V1WorkloadSpec&) const = default;

@@ -15,8 +15,8 @@ struct WorkloadEnvelope {
 
   static const oa::Table& Fields() {
     static const oa::Table table(Name.view(), {
-        {"workload", &WorkloadEnvelope::Workload},
-    });
+                                                  {"workload", &WorkloadEnvelope::Workload},
+                                              });
     return table;
   }
   bool operator==(const WorkloadEnvelope&) const = default;

@@ -24,22 +24,23 @@ struct Workloadv1Location {
   std::string SubdivisionCode{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("Workloadv1Location", {
-        {"city", &Workloadv1Location::City},
-        {"cityCode", &Workloadv1Location::CityCode},
-        {"continent", &Workloadv1Location::Continent},
-        {"continentCode", &Workloadv1Location::ContinentCode},
-        {"country", &Workloadv1Location::Country},
-        {"countryCode", &Workloadv1Location::CountryCode},
-        {"latitude", &Workloadv1Location::Latitude},
-        {"longitude", &Workloadv1Location::Longitude},
-        {"name", &Workloadv1Location::Name},
-        {"region", &Workloadv1Location::Region},
-        {"regionCode", &Workloadv1Location::RegionCode},
-        {"status", &Workloadv1Location::Status},
-        {"subdivision", &Workloadv1Location::Subdivision},
-        {"subdivisionCode", &Workloadv1Location::SubdivisionCode},
-    });
+    static const oa::Table table("Workloadv1Location",
+                                 {
+                                     {"city", &Workloadv1Location::City},
+                                     {"cityCode", &Workloadv1Location::CityCode},
+                                     {"continent", &Workloadv1Location::Continent},
+                                     {"continentCode", &Workloadv1Location::ContinentCode},
+                                     {"country", &Workloadv1Location::Country},
+                                     {"countryCode", &Workloadv1Location::CountryCode},
+                                     {"latitude", &Workloadv1Location::Latitude},
+                                     {"longitude", &Workloadv1Location::Longitude},
+                                     {"name", &Workloadv1Location::Name},
+                                     {"region", &Workloadv1Location::Region},
+                                     {"regionCode", &Workloadv1Location::RegionCode},
+                                     {"status", &Workloadv1Location::Status},
+                                     {"subdivision", &Workloadv1Location::Subdivision},
+                                     {"subdivisionCode", &Workloadv1Location::SubdivisionCode},
+                                 });
     return table;
   }
   bool operator==(const Workloadv1Location&) const = default;

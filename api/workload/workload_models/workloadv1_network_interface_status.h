@@ -17,15 +17,17 @@ struct Workloadv1NetworkInterfaceStatus {
   std::string Network{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("Workloadv1NetworkInterfaceStatus", {
-        {"gateway", &Workloadv1NetworkInterfaceStatus::Gateway},
-        {"ipAddress", &Workloadv1NetworkInterfaceStatus::IPAddress},
-        {"ipAddressAliases", &Workloadv1NetworkInterfaceStatus::IPAddressAliases},
-        {"ipv6Address", &Workloadv1NetworkInterfaceStatus::IPV6Address},
-        {"ipv6AddressAliases", &Workloadv1NetworkInterfaceStatus::IPV6AddressAliases},
-        {"ipv6Gateway", &Workloadv1NetworkInterfaceStatus::IPV6Gateway},
-        {"network", &Workloadv1NetworkInterfaceStatus::Network},
-    });
+    static const oa::Table table(
+        "Workloadv1NetworkInterfaceStatus",
+        {
+            {"gateway", &Workloadv1NetworkInterfaceStatus::Gateway},
+            {"ipAddress", &Workloadv1NetworkInterfaceStatus::IPAddress},
+            {"ipAddressAliases", &Workloadv1NetworkInterfaceStatus::IPAddressAliases},
+            {"ipv6Address", &Workloadv1NetworkInterfaceStatus::IPV6Address},
+            {"ipv6AddressAliases", &Workloadv1NetworkInterfaceStatus::IPV6AddressAliases},
+            {"ipv6Gateway", &Workloadv1NetworkInterfaceStatus::IPV6Gateway},
+            {"network", &Workloadv1NetworkInterfaceStatus::Network},
+        });
     return table;
   }
   bool operator==(const Workloadv1NetworkInterfaceStatus&) const = default;

@@ -2,10 +2,10 @@
 // empty record. Add each new record type to the list.
 #include <gtest/gtest.h>
 
+#include "api/ipam/ipam_models/api_status.h"
 #include "api/ipam/ipam_models/corvellan_rpc_bad_request.h"
 #include "api/ipam/ipam_models/corvellan_rpc_help.h"
 #include "api/ipam/ipam_models/corvellan_rpc_request_info.h"
-#include "api/ipam/ipam_models/api_status.h"
 #include "api/ipam/ipam_models/metav1_match_expression.h"
 #include "api/ipam/ipam_models/metav1_metadata.h"
 #include "api/ipam/ipam_models/network_match_expression.h"
@@ -62,8 +62,9 @@ template <class Api>
 status_family::Status<Api> StatusSample() {
   auto status = record_samples::Sample<status_family::Status<Api>>();
   std::vector<status_family::Detail<Api>> details;
-  [&]<class... K>(std::variant<K...>*) { (details.emplace_back(record_samples::Sample<K>()), ...); }(
-      static_cast<typename status_family::Detail<Api>::Kinds*>(nullptr));
+  [&]<class... K>(std::variant<K...>*) {
+    (details.emplace_back(record_samples::Sample<K>()), ...);
+  }(static_cast<typename status_family::Detail<Api>::Kinds*>(nullptr));
   status.SetDetails(std::move(details));
   return status;
 }

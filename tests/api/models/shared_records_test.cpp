@@ -65,7 +65,8 @@ TEST(Metadata, MapsAreLeftOutWhenEmptyAndWrittenInKeyOrder) {
 TEST(Metadata, DateTimesKeepTheirOffsetAndPassTheFormatCheckWithFourYearDigits) {
   auto m = Read<workload_models::V1Metadata>(
       R"({"createdAt":"2024-01-02T03:04:05+02:00","updatedAt":"2024-01-02T03:04:05.123456789Z","x":1})");
-  EXPECT_EQ(Write(m), R"({"createdAt":"2024-01-02T03:04:05.000+02:00","updatedAt":"2024-01-02T03:04:05.123Z"})");
+  EXPECT_EQ(Write(m),
+            R"({"createdAt":"2024-01-02T03:04:05.000+02:00","updatedAt":"2024-01-02T03:04:05.123Z"})");
   EXPECT_TRUE(oa::Validate(m).has_value());
   m.CreatedAt = oa::DateTime::FromCivil(9999, 12, 31, 23, 59, 59);
   m.DeleteRequestedAt = oa::DateTime::FromCivil(10000, 1, 1, 0, 0, 0);
@@ -97,14 +98,16 @@ TEST(PageInfo, CountIsTextAndFalseFlagsAreLeftOut) {
   ipam_models::PaginationPageInfo p;
   p.TotalCount = "0";
   EXPECT_EQ(Write(p), R"({"totalCount":"0"})");
-  auto w = Read<workload_models::PaginationPageInfo>(R"({"endCursor":"c","hasNextPage":true,"totalCount":"12"})");
+  auto w =
+      Read<workload_models::PaginationPageInfo>(R"({"endCursor":"c","hasNextPage":true,"totalCount":"12"})");
   EXPECT_EQ(w.EndCursor, "c");
   EXPECT_TRUE(w.HasNextPage);
   EXPECT_FALSE(oa::ReadJSON(R"({"totalCount":12})", p).has_value());
 }
 
 TEST(IPFamily, EachAPIHasItsOwnList) {
-  for (const char* ok : {"UNSPECIFIED", "IPv4", "IPv6"}) EXPECT_TRUE(ipam_models::V1IPFamily(ok).Validate().has_value());
+  for (const char* ok : {"UNSPECIFIED", "IPv4", "IPv6"})
+    EXPECT_TRUE(ipam_models::V1IPFamily(ok).Validate().has_value());
   for (const char* bad : {"ipv6", "IPV6", "IP_FAMILY_UNSPECIFIED", ""}) {
     EXPECT_FALSE(ipam_models::V1IPFamily(bad).Validate().has_value()) << bad;
   }

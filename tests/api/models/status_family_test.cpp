@@ -15,8 +15,8 @@ namespace {
 template <class S>
 class StatusFamily : public ::testing::Test {};
 
-using Statuses =
-    ::testing::Types<workload_models::CorvellanapiStatus, ipam_models::APIStatus, storage_models::CorvellanapiStatus>;
+using Statuses = ::testing::Types<workload_models::CorvellanapiStatus, ipam_models::APIStatus,
+                                  storage_models::CorvellanapiStatus>;
 TYPED_TEST_SUITE(StatusFamily, Statuses);
 
 // The family's records of the status type S.
@@ -37,8 +37,10 @@ struct Family<status_family::Status<A>> {
 };
 
 static_assert(!std::is_same_v<workload_models::CorvellanapiStatus, storage_models::CorvellanapiStatus>);
-static_assert(!std::is_constructible_v<workload_models::APIStatusDetail, storage_models::CorvellanRPCRequestInfo>);
-static_assert(!std::is_constructible_v<ipam_models::APIStatusDetail, workload_models::CorvellanRPCBadRequest>);
+static_assert(
+    !std::is_constructible_v<workload_models::APIStatusDetail, storage_models::CorvellanRPCRequestInfo>);
+static_assert(
+    !std::is_constructible_v<ipam_models::APIStatusDetail, workload_models::CorvellanRPCBadRequest>);
 
 using json_helpers::Read;
 using json_helpers::Write;
@@ -60,7 +62,8 @@ TYPED_TEST(StatusFamily, ReadsAndWritesItsExampleBodies) {
        R"("fieldViolations":[{"field":"spec.name","description":"must be set","x":1}]}]})",
        R"({"code":3,"message":"a \u003cb\u003e \u0026 c","details":[{"fieldViolations":[{"description":"must be set",)"
        R"("field":"spec.name"}],"@type":"corvellan.rpc.BadRequest"}]})"},
-      {R"({"details":[{"@type":"apiStatusDetail","reason":"x"}]})", R"({"details":[{"@type":"apiStatusDetail"}]})"},
+      {R"({"details":[{"@type":"apiStatusDetail","reason":"x"}]})",
+       R"({"details":[{"@type":"apiStatusDetail"}]})"},
       {R"({"details":[{"@type":"corvellan.rpc.BadRequest","fieldViolations":[null]}]})",
        R"({"details":[{"fieldViolations":[null],"@type":"corvellan.rpc.BadRequest"}]})"},
       {R"({"details":[{"@type":"corvellan.rpc.Help","links":[{"url":"https://h","description":"d"}]},)"
@@ -100,7 +103,8 @@ TYPED_TEST(StatusFamily, GivesTheTranslationItsCodeMessageAndDetails) {
   EXPECT_EQ(details[1].AtType(), "corvellan.rpc.RequestInfo");
   const auto* bad = details[2].template As<typename F::BadRequest>();
   ASSERT_NE(bad, nullptr);
-  EXPECT_EQ(bad->FieldViolations, (oa::List<typename F::FieldViolation>{{typename F::FieldViolation{"d", "f"}}}));
+  EXPECT_EQ(bad->FieldViolations,
+            (oa::List<typename F::FieldViolation>{{typename F::FieldViolation{"d", "f"}}}));
   EXPECT_EQ(details[2].template As<typename F::RequestInfo>(), nullptr);
 }
 
@@ -111,11 +115,14 @@ TYPED_TEST(StatusFamily, OneBadDetailFailsTheWholeStatus) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({"details":[{"@type":"Corvellan.rpc.BadRequest"}]})", 422, R"(invalid @type value: "Corvellan.rpc.BadRequest")"},
-      {R"({"details":[{"@type":"corvellan.rpc.BadRequest "}]})", 422, R"(invalid @type value: "corvellan.rpc.BadRequest ")"},
+      {R"({"details":[{"@type":"Corvellan.rpc.BadRequest"}]})", 422,
+       R"(invalid @type value: "Corvellan.rpc.BadRequest")"},
+      {R"({"details":[{"@type":"corvellan.rpc.BadRequest "}]})", 422,
+       R"(invalid @type value: "corvellan.rpc.BadRequest ")"},
       {R"({"details":[{"@type":"BadRequest"}]})", 422, R"(invalid @type value: "BadRequest")"},
       {R"({"details":[{"@type":"a\"b\n"}]})", 422, R"(invalid @type value: "a\"b\n")"},
-      {R"({"details":[{"@type":"corvellan.rpc.RequestInfo"},{"@type":"x"}]})", 422, R"(invalid @type value: "x")"},
+      {R"({"details":[{"@type":"corvellan.rpc.RequestInfo"},{"@type":"x"}]})", 422,
+       R"(invalid @type value: "x")"},
       {R"({"details":[{"fieldViolations":[]}]})", 602, "@type in body is required"},
       {R"({"details":[{"@type":""}]})", 602, "@type in body is required"},
       {R"({"details":[{"@type":null}]})", 602, "@type in body is required"},
@@ -133,7 +140,9 @@ TYPED_TEST(StatusFamily, OneBadDetailFailsTheWholeStatus) {
       {R"({"code":4294967296})", 0, "json: at code: want a 32-bit integer, got 4294967296"},
       {R"({"message":{}})", 0, "json: at message: want a string, got an object"},
       {R"([])", 0, "json: want an object for {status}, got an array"},
-      {R"({"code":1)", 0, "json: parse error at line 1, column 10: syntax error while parsing object - unexpected end of input; expected '}'"},
+      {R"({"code":1)", 0,
+       "json: parse error at line 1, column 10: syntax error while parsing object - unexpected end of input; "
+       "expected '}'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
@@ -166,8 +175,9 @@ TYPED_TEST(StatusFamily, TypedDetailReadOnItsOwnDemandsItsOwnAtType) {
   typename F::Help help;
   help.Links.emplace();
   const auto before = help;
-  for (auto [body, quoted] : {std::pair{R"({"@type":"corvellan.rpc.RetryInfo","links":[]})", R"("corvellan.rpc.RetryInfo")"},
-                              std::pair{R"({"links":[{"url":"u"}]})", R"("")"}}) {
+  for (auto [body, quoted] :
+       {std::pair{R"({"@type":"corvellan.rpc.RetryInfo","links":[]})", R"("corvellan.rpc.RetryInfo")"},
+        std::pair{R"({"links":[{"url":"u"}]})", R"("")"}}) {
     auto r = oa::ReadJSON(body, help);
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error().message(), std::string("invalid @type value: ") + quoted);
@@ -184,9 +194,11 @@ TYPED_TEST(StatusFamily, TypedDetailsWriteTheirMembersThenAtType) {
   EXPECT_EQ(Write(typename F::QuotaFailure{}), R"({"violations":null,"@type":"corvellan.rpc.QuotaFailure"})");
   typename F::BadRequest bad;
   bad.FieldViolations = {{typename F::FieldViolation{"d", "f"}}};
-  EXPECT_EQ(Write(bad), R"({"fieldViolations":[{"description":"d","field":"f"}],"@type":"corvellan.rpc.BadRequest"})");
+  EXPECT_EQ(Write(bad),
+            R"({"fieldViolations":[{"description":"d","field":"f"}],"@type":"corvellan.rpc.BadRequest"})");
   EXPECT_EQ(oa::MarshalBinary(bad).value(), Write(bad));
-  EXPECT_EQ(oa::Render(typename F::Detail(typename F::RetryInfo{"1s"})), R"({"retryDelay":"1s","@type":"corvellan.rpc.RetryInfo"})");
+  EXPECT_EQ(oa::Render(typename F::Detail(typename F::RetryInfo{"1s"})),
+            R"({"retryDelay":"1s","@type":"corvellan.rpc.RetryInfo"})");
 }
 
 TYPED_TEST(StatusFamily, WritesAPresentEmptyListAsAnEmptyArray) {
@@ -205,7 +217,8 @@ TYPED_TEST(StatusFamily, ChecksAlwaysPass) {
   TypeParam status;
   status.SetDetails(std::vector<typename F::Detail>{
       typename F::Base{}, typename F::BadRequest{{{std::nullopt, typename F::FieldViolation{}}}},
-      typename F::Help{{{typename status_family::HelpLink<typename Family<TypeParam>::Api>{}}}}, typename F::QuotaFailure{}});
+      typename F::Help{{{typename status_family::HelpLink<typename Family<TypeParam>::Api>{}}}},
+      typename F::QuotaFailure{}});
   EXPECT_TRUE(oa::Validate(status).has_value());
   EXPECT_TRUE(oa::ContextValidate(status, oa::ValidationContext::Request()).has_value());
   for (const auto& d : *status.Details()) {

@@ -36,7 +36,8 @@ TEST(PrettyMaskedJSON, PrettyPrintsOnlyJSON) {
   EXPECT_EQ(sdk::http::PrettyMaskedJSON(deep), std::nullopt);
   // Brackets inside texts are no nesting.
   const std::string brackets(300, '[');
-  EXPECT_EQ(sdk::http::PrettyMaskedJSON(R"({"s":")" + brackets + R"("})"), "{\n  \"s\": \"" + brackets + "\"\n}");
+  EXPECT_EQ(sdk::http::PrettyMaskedJSON(R"({"s":")" + brackets + R"("})"),
+            "{\n  \"s\": \"" + brackets + "\"\n}");
 }
 
 TEST(UrlEncoding, PathSegmentsAndForms) {

@@ -22,10 +22,9 @@ TEST(Log, TagsGiveTheHostLevel) {
     std::string in, level, message;
   };
   const std::vector<Case> cases = {
-      {"[DEBUG] a", "debug", "a"},       {"[ERR] b", "error", "b"},
-      {"[WARNING] c", "info", "[WARNING] c"}, {"plain", "info", "plain"},
-      {"[TRACE] t", "trace", "t"},       {"[INFO] i", "info", "i"},
-      {"[WARN] w", "warn", "w"},         {"[ERROR] e", "error", "e"},
+      {"[DEBUG] a", "debug", "a"}, {"[ERR] b", "error", "b"},   {"[WARNING] c", "info", "[WARNING] c"},
+      {"plain", "info", "plain"},  {"[TRACE] t", "trace", "t"}, {"[INFO] i", "info", "i"},
+      {"[WARN] w", "warn", "w"},   {"[ERROR] e", "error", "e"},
   };
   for (const auto& c : cases) {
     Captured cap;

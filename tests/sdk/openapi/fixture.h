@@ -24,10 +24,10 @@ struct Leaf {
 
   static const oa::Table& Fields() {
     static const oa::Table table("Leaf", {
-        {"name", &Leaf::Name},
-        {"shade", &Leaf::Shade},
-        {"size", &Leaf::Size},
-    });
+                                             {"name", &Leaf::Name},
+                                             {"shade", &Leaf::Shade},
+                                             {"size", &Leaf::Size},
+                                         });
     return table;
   }
   bool operator==(const Leaf&) const = default;
@@ -65,25 +65,25 @@ struct Tree {
 
   static const oa::Table& Fields() {
     static const oa::Table table("Tree", {
-        {"always", &Tree::Always, oa::kAlwaysWritten},
-        {"blob", &Tree::Blob},
-        {"child", &Tree::Child},
-        {"color", &Tree::Color},
-        {"colors", &Tree::Colors},
-        {"count", &Tree::Count},
-        {"created", &Tree::Created, oa::kReadOnly},
-        {"due", &Tree::Due},
-        {"flag", &Tree::Flag},
-        {"id", &Tree::ID, oa::kReadOnly},
-        {"items", &Tree::Items, oa::kReadOnly},
-        {"labels", &Tree::Labels},
-        {"leafMap", &Tree::LeafMap},
-        {"named", &Tree::Named},
-        {"password", &Tree::Password},
-        {"ratio", &Tree::Ratio},
-        {"stackId", &Tree::StackID},
-        {"words", &Tree::Words},
-    });
+                                             {"always", &Tree::Always, oa::kAlwaysWritten},
+                                             {"blob", &Tree::Blob},
+                                             {"child", &Tree::Child},
+                                             {"color", &Tree::Color},
+                                             {"colors", &Tree::Colors},
+                                             {"count", &Tree::Count},
+                                             {"created", &Tree::Created, oa::kReadOnly},
+                                             {"due", &Tree::Due},
+                                             {"flag", &Tree::Flag},
+                                             {"id", &Tree::ID, oa::kReadOnly},
+                                             {"items", &Tree::Items, oa::kReadOnly},
+                                             {"labels", &Tree::Labels},
+                                             {"leafMap", &Tree::LeafMap},
+                                             {"named", &Tree::Named},
+                                             {"password", &Tree::Password},
+                                             {"ratio", &Tree::Ratio},
+                                             {"stackId", &Tree::StackID},
+                                             {"words", &Tree::Words},
+                                         });
     return table;
   }
   bool operator==(const Tree&) const = default;

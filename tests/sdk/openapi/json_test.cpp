@@ -35,9 +35,8 @@ TEST(WriteJSON, OmitsEmptyFieldsByKind) {
   t.Labels.emplace();   // present but empty: left out like an absent map
   t.Named.emplace();    // a named list type is left out when empty
   t.Color = Color("");  // a present enumeration is written, even empty
-  EXPECT_EQ(Write(t),
-            R"({"always":false,"child":{},"color":"","colors":[],"due":"0001-01-01T00:00:00.000Z",)"
-            R"("items":[null,{"name":"n","size":3}],"words":null})");
+  EXPECT_EQ(Write(t), R"({"always":false,"child":{},"color":"","colors":[],"due":"0001-01-01T00:00:00.000Z",)"
+                      R"("items":[null,{"name":"n","size":3}],"words":null})");
 }
 
 TEST(WriteJSON, WritesEveryKind) {
@@ -52,10 +51,11 @@ TEST(WriteJSON, WritesEveryKind) {
   t.Named = fixture::LeafList{Leaf{.Name = "only"}};
   t.Ratio = 0.25;
   t.Words = std::vector<std::string>{"w", ""};
-  EXPECT_EQ(Write(t),
-            R"({"always":true,"blob":"/wBh","colors":null,"count":-7,"created":"2024-01-02T03:04:05.006+01:00",)"
-            R"("due":"0001-01-01T00:00:00.000Z","flag":true,"items":null,"labels":{"B":"3","a":"1","b":"2"},)"
-            R"("leafMap":{"x":{"shade":"RED"}},"named":[{"name":"only"}],"ratio":0.25,"words":["w",""]})");
+  EXPECT_EQ(
+      Write(t),
+      R"({"always":true,"blob":"/wBh","colors":null,"count":-7,"created":"2024-01-02T03:04:05.006+01:00",)"
+      R"("due":"0001-01-01T00:00:00.000Z","flag":true,"items":null,"labels":{"B":"3","a":"1","b":"2"},)"
+      R"("leafMap":{"x":{"shade":"RED"}},"named":[{"name":"only"}],"ratio":0.25,"words":["w",""]})");
 }
 
 TEST(WriteJSON, FormsDifferInEscapingAndFinalLineFeed) {
@@ -73,7 +73,8 @@ TEST(WriteJSON, FormsDifferInEscapingAndFinalLineFeed) {
 
 TEST(WriteJSON, NumbersTakeTheirShortestForm) {
   const std::pair<double, const char*> cases[] = {
-      {100, "100"}, {0.1, "0.1"}, {-2.5, "-2.5"}, {1e21, "1e+21"}, {1e-7, "1e-7"}, {123456789012, "123456789012"},
+      {100, "100"},           {0.1, "0.1"},       {-2.5, "-2.5"},
+      {1e21, "1e+21"},        {1e-7, "1e-7"},     {123456789012, "123456789012"},
       {0.000001, "0.000001"}, {5e-324, "5e-324"},
   };
   for (const auto& [value, text] : cases) {
@@ -112,7 +113,8 @@ TEST(Render, MasksSecretValuesByKey) {
 
 TEST(ReadJSON, MalformedInputNeverEchoesWhatItRead) {
   // A body cut off inside a secret must not carry the secret into the error text.
-  for (std::string_view body : {R"({"password":"hunter2)", R"({"password":"hunter2",)", R"({"password":hunter2})"}) {
+  for (std::string_view body :
+       {R"({"password":"hunter2)", R"({"password":"hunter2",)", R"({"password":hunter2})"}) {
     Tree t;
     auto s = oa::ReadJSON(body, t);
     ASSERT_FALSE(s.has_value()) << body;
@@ -151,7 +153,8 @@ TEST(ReadJSON, AbsentAndEmptyDiffer) {
 }
 
 TEST(ReadJSON, MatchesKeysExactlyThenWithoutCase) {
-  const Tree t = Read(R"({"StackId":"folded","stackid":"also folded","ID":"x","id":"exact","unknown":{"deep":[1]}})");
+  const Tree t =
+      Read(R"({"StackId":"folded","stackid":"also folded","ID":"x","id":"exact","unknown":{"deep":[1]}})");
   EXPECT_EQ(t.ID, "exact");
   EXPECT_FALSE(t.StackID.empty());
   EXPECT_EQ(Read(R"({"STACKID":"s"})").StackID, "s");
@@ -190,18 +193,24 @@ TEST(ReadJSON, FailsWithOneClearErrorAndLeavesTheTargetUnchanged) {
       {R"({"child":[]})", "json: at child: want an object for Leaf, got an array"},
       {R"({"child":{"size":0.5}})", "json: at child.size: want a 32-bit integer, got 0.5"},
       {R"({"items":[{},{"name":1}]})", "json: at items[1].name: want a string, got a number"},
-      {R"({"leafMap":{"a b":{"size":true}}})", R"(json: at leafMap["a b"].size: want a 32-bit integer, got a boolean)"},
+      {R"({"leafMap":{"a b":{"size":true}}})",
+       R"(json: at leafMap["a b"].size: want a 32-bit integer, got a boolean)"},
       {R"({"words":"w"})", "json: at words: want an array, got a string"},
       {R"({"labels":[]})", "json: at labels: want an object, got an array"},
-      {R"({"created":"07/06/2024"})", R"(json: at created: parsing time "07/06/2024": not a date-time in any accepted form)"},
+      {R"({"created":"07/06/2024"})",
+       R"(json: at created: parsing time "07/06/2024": not a date-time in any accepted form)"},
       {R"({"due":5})", "json: at due: want a date-time string, got a number"},
       {R"({"blob":"abc"})", "json: at blob: illegal base64 data: length is not a multiple of 4"},
       {R"({"blob":"ab-="})", "json: at blob: illegal base64 data at input byte 2"},
       {R"({"color":1})", "json: at color: want a string, got a number"},
       {R"({"ratio":1e400})", "json: number overflow parsing '1e400'"},
       {R"([])", "json: want an object for Tree, got an array"},
-      {R"({"id":"x"} {})", "json: parse error at line 1, column 12: syntax error while parsing value - unexpected '{'; expected end of input"},
-      {R"({"id":"x")", "json: parse error at line 1, column 10: syntax error while parsing object - unexpected end of input; expected '}'"},
+      {R"({"id":"x"} {})",
+       "json: parse error at line 1, column 12: syntax error while parsing value - unexpected '{'; expected "
+       "end of input"},
+      {R"({"id":"x")",
+       "json: parse error at line 1, column 10: syntax error while parsing object - unexpected end of input; "
+       "expected '}'"},
       {"", "json: unexpected end of input"},
       {" \n", "json: unexpected end of input"},
   };
@@ -274,7 +283,8 @@ TEST(Base64, EncodesWithPaddingAndDecodesStrictly) {
   }
   EXPECT_EQ(oa::EncodeBase64({'a', 'b'}), "YWI=");
   EXPECT_EQ(oa::DecodeBase64("YW\r\nI="), (oa::Bytes{'a', 'b'}));
-  for (const char* bad : {"YWI", "YW=I", "Y===", "YWI_", "=YWI"}) EXPECT_FALSE(oa::DecodeBase64(bad).has_value()) << bad;
+  for (const char* bad : {"YWI", "YW=I", "Y===", "YWI_", "=YWI"})
+    EXPECT_FALSE(oa::DecodeBase64(bad).has_value()) << bad;
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST(Validate, CollectsEveryFieldButStopsAtTheFirstFailingItem) {
   t.Created = oa::DateTime::FromCivil(10000, 1, 1, 0, 0, 0);
   t.Due = oa::DateTime::FromCivil(12345, 1, 1, 0, 0, 0);
   const auto f = FailureOf(oa::Validate(t));
-  EXPECT_EQ(Members(f), (std::vector<Named>{{606, "color"}, {606, "colors.2"}, {601, "created"}, {601, "due"}}));
+  EXPECT_EQ(Members(f),
+            (std::vector<Named>{{606, "color"}, {606, "colors.2"}, {601, "created"}, {601, "due"}}));
   EXPECT_EQ(f.errors()[1].Message(), "colors.2 in body should be one of [RED GREEN]");
   EXPECT_EQ(f.errors()[2].Message(),
             "created in body must be of type date-time: \"10000-01-01T00:00:00.000Z\"");
@@ -68,7 +69,8 @@ TEST(Validate, CollectsEveryFieldButStopsAtTheFirstFailingItem) {
 TEST(Validate, NestedFailuresComeUpUnchangedInsideTheirComposite) {
   Tree t;
   t.Child = Leaf{.Shade = Color("blue")};
-  t.Items = std::vector<std::optional<Leaf>>{Leaf{}, Leaf{.Shade = Color("pink")}, Leaf{.Shade = Color("grey")}};
+  t.Items =
+      std::vector<std::optional<Leaf>>{Leaf{}, Leaf{.Shade = Color("pink")}, Leaf{.Shade = Color("grey")}};
   t.Named = fixture::LeafList{std::nullopt, Leaf{.Shade = Color("no")}};
   const auto f = FailureOf(oa::Validate(t));
   ASSERT_EQ(f.errors().size(), 3u);
@@ -121,7 +123,7 @@ TEST(Validate, DateTimeNeedsTheFormatInTheRegistry) {
 TEST(ContextValidate, ReadOnlyFieldsMustBeEmptyOnlyOnRequests) {
   Tree t;
   t.ID = "w-1";
-  t.Created = oa::DateTime();  // present, whatever instant it holds
+  t.Created = oa::DateTime();                    // present, whatever instant it holds
   t.Items = std::vector<std::optional<Leaf>>{};  // a present empty list counts as set
   EXPECT_TRUE(oa::ContextValidate(t, sdk::Context()).has_value());
   const auto f = FailureOf(oa::ContextValidate(t, oa::ValidationContext::Request()));
@@ -152,7 +154,8 @@ TEST(Enumeration, AllowedValuesComeFromAJSONArrayLiteral) {
   for (const char* bad : {R"(["a",)", R"({"a":1})", R"(["a",1])"}) {
     EXPECT_FALSE(oa::ParseAllowedValues(bad).has_value()) << bad;
   }
-  EXPECT_DEATH(oa::LoadAllowedValues("Broken", "[1]"), "fatal: enumeration Broken: allowed value 1 is not a string");
+  EXPECT_DEATH(oa::LoadAllowedValues("Broken", "[1]"),
+               "fatal: enumeration Broken: allowed value 1 is not a string");
 }
 
 }  // namespace

@@ -14,24 +14,37 @@ class Filler {
   void Value(const oa::Type& t, void* v) {
     ++n_;
     switch (t.kind()) {
-      case oa::Kind::String: *static_cast<std::string*>(v) = "text " + std::to_string(n_) + " <&> \u00e9"; return;
-      case oa::Kind::Boolean: *static_cast<bool*>(v) = true; return;
-      case oa::Kind::Int32: *static_cast<std::int32_t*>(v) = n_ % 2 ? n_ : -n_ * 1000; return;
-      case oa::Kind::Number: *static_cast<double*>(v) = n_ * 0.5; return;
-      case oa::Kind::Bytes: *static_cast<oa::Bytes*>(v) = {0, 1, static_cast<std::uint8_t>(n_), 255}; return;
+      case oa::Kind::String:
+        *static_cast<std::string*>(v) = "text " + std::to_string(n_) + " <&> \u00e9";
+        return;
+      case oa::Kind::Boolean:
+        *static_cast<bool*>(v) = true;
+        return;
+      case oa::Kind::Int32:
+        *static_cast<std::int32_t*>(v) = n_ % 2 ? n_ : -n_ * 1000;
+        return;
+      case oa::Kind::Number:
+        *static_cast<double*>(v) = n_ * 0.5;
+        return;
+      case oa::Kind::Bytes:
+        *static_cast<oa::Bytes*>(v) = {0, 1, static_cast<std::uint8_t>(n_), 255};
+        return;
       case oa::Kind::DateTime:
-        *static_cast<oa::DateTime*>(v) = oa::DateTime::FromCivil(2024, 6, 7, 10, 11, n_ % 60, 123'000'000, 7200);
+        *static_cast<oa::DateTime*>(v) =
+            oa::DateTime::FromCivil(2024, 6, 7, 10, 11, n_ % 60, 123'000'000, 7200);
         return;
       case oa::Kind::Raw:
-      case oa::Kind::Custom: return;  // their own code gives their samples
+      case oa::Kind::Custom:
+        return;  // their own code gives their samples
       case oa::Kind::Enum: {
         const auto& e = static_cast<const oa::EnumType&>(t);
         e.SetText(v, e.Allowed()[static_cast<size_t>(n_) % e.Allowed().size()]);
         return;
       }
       case oa::Kind::Record: {
-        // A record met again inside itself stays empty, which ends a tree whose records hold themselves. A depth
-        // limit would not do: past it, present maps and named lists stay empty, and those are written as absent.
+        // A record met again inside itself stays empty, which ends a tree whose records hold themselves. A
+        // depth limit would not do: past it, present maps and named lists stay empty, and those are written
+        // as absent.
         const oa::Table* table = &static_cast<const oa::RecordType&>(t).Fields();
         if (std::ranges::find(open_, table) != open_.end()) return;
         open_.push_back(table);
