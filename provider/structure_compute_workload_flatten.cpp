@@ -58,19 +58,20 @@ cty::Value AllocationTemplate(const V1Allocation& allocation) {
   return One(std::move(block));
 }
 
+// A claim without an allocation gives no block: the configuration that left `allocation` out holds none,
+// and an empty block here would plan its removal on every run.
 cty::Value Allocation(const std::optional<AllocationClaimSpecAllocationClaimSpecAllocation>& allocation) {
+  if (!allocation) return None();
   cty::ValueMap block;
-  if (allocation) {
-    if (!allocation->Name.empty()) block.emplace("name", Text(allocation->Name));
-    if (const auto& selector = allocation->Selector) {
-      cty::ValueMap s{{"allocation_class", Text(selector->AllocationClass)}};
-      if (selector->MatchExpressions && !selector->MatchExpressions->empty()) {
-        s.emplace("match_expressions", flattenComputeMatchExpressionsOrdered(selector->MatchExpressions));
-      }
-      block.emplace("selector", One(std::move(s)));
+  if (!allocation->Name.empty()) block.emplace("name", Text(allocation->Name));
+  if (const auto& selector = allocation->Selector) {
+    cty::ValueMap s{{"allocation_class", Text(selector->AllocationClass)}};
+    if (selector->MatchExpressions && !selector->MatchExpressions->empty()) {
+      s.emplace("match_expressions", flattenComputeMatchExpressionsOrdered(selector->MatchExpressions));
     }
-    if (allocation->Template) block.emplace("template", AllocationTemplate(*allocation->Template));
+    block.emplace("selector", One(std::move(s)));
   }
+  if (allocation->Template) block.emplace("template", AllocationTemplate(*allocation->Template));
   return One(std::move(block));
 }
 
