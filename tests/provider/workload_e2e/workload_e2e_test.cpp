@@ -237,6 +237,19 @@ TEST_F(WorkloadE2E, AWorkloadUsingEveryBlockPlansNothingAfterCreateAndAfterAnUpd
   EXPECT_EQ(PlanAction(updated.object, config), Action::NoOp);
 }
 
+// A block removed from the configuration is sent zeroed so that the platform clears it; the zeroed value the
+// platform then answers reads as no block, so the apply yields what was planned and the next plan is empty.
+TEST_F(WorkloadE2E, ABlockRemovedFromTheConfigurationStaysRemoved) {
+  json config = EveryBlock();
+  auto created = Create(config);
+  json removed = config;
+  removed["container"][0].erase("security_context");
+  auto updated = Apply(created.object, removed);
+  EXPECT_THAT(updated.diagnostics, IsEmpty());
+  EXPECT_EQ(At(updated.object.state, "container.0.security_context").Length(), 0u);
+  EXPECT_EQ(PlanAction(updated.object, removed), Action::NoOp);
+}
+
 TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
   auto created = Create(VirtualMachine());
   const std::string id = Id(created.object);
