@@ -244,9 +244,11 @@ TEST_F(WorkloadE2E, ABlockRemovedFromTheConfigurationStaysRemoved) {
   auto created = Create(config);
   json removed = config;
   removed["container"][0].erase("security_context");
+  removed.erase("container_runtime_environment");
   auto updated = Apply(created.object, removed);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
   EXPECT_EQ(At(updated.object.state, "container.0.security_context").Length(), 0u);
+  EXPECT_EQ(At(updated.object.state, "container_runtime_environment").Length(), 0u);
   EXPECT_EQ(PlanAction(updated.object, removed), Action::NoOp);
 }
 
