@@ -58,19 +58,20 @@ cty::Value AllocationTemplate(const V1Allocation& allocation) {
   return One(std::move(block));
 }
 
+// A claim without an allocation gives no block: the configuration that left `allocation` out holds none,
+// and an empty block here would plan its removal on every run.
 cty::Value Allocation(const std::optional<AllocationClaimSpecAllocationClaimSpecAllocation>& allocation) {
+  if (!allocation) return None();
   cty::ValueMap block;
-  if (allocation) {
-    if (!allocation->Name.empty()) block.emplace("name", Text(allocation->Name));
-    if (const auto& selector = allocation->Selector) {
-      cty::ValueMap s{{"allocation_class", Text(selector->AllocationClass)}};
-      if (selector->MatchExpressions && !selector->MatchExpressions->empty()) {
-        s.emplace("match_expressions", flattenComputeMatchExpressionsOrdered(selector->MatchExpressions));
-      }
-      block.emplace("selector", One(std::move(s)));
+  if (!allocation->Name.empty()) block.emplace("name", Text(allocation->Name));
+  if (const auto& selector = allocation->Selector) {
+    cty::ValueMap s{{"allocation_class", Text(selector->AllocationClass)}};
+    if (selector->MatchExpressions && !selector->MatchExpressions->empty()) {
+      s.emplace("match_expressions", flattenComputeMatchExpressionsOrdered(selector->MatchExpressions));
     }
-    if (allocation->Template) block.emplace("template", AllocationTemplate(*allocation->Template));
+    block.emplace("selector", One(std::move(s)));
   }
+  if (allocation->Template) block.emplace("template", AllocationTemplate(*allocation->Template));
   return One(std::move(block));
 }
 
@@ -226,8 +227,30 @@ cty::Value Dns(const V1WorkloadInstanceContainerRuntimeSettings& runtime) {
   return One({{"host_aliases", Blocks(std::move(aliases))}, {"resolver_config", std::move(resolver)}});
 }
 
-cty::Value RuntimeContainer(const std::optional<V1WorkloadInstanceContainerRuntimeSettings>& runtime) {
+bool NoTexts(const oa::List<std::string>& texts) { return !texts || texts->empty(); }
+
+// The settings a removed block sends: no flag, no grace period, no identities and no DNS entries.
+bool Zeroed(const V1WorkloadInstanceContainerRuntimeSettings& runtime) {
+  const auto& security = runtime.SecurityContext;
+  const bool no_security =
+      !security || (security->RunAsGroup.empty() && security->RunAsUser.empty() && !security->RunAsNonRoot &&
+                    NoTexts(security->SupplementalGroups) && Present(security->Sysctls).empty());
+  const auto& dns = runtime.DNSConfig;
+  const bool no_dns =
+      Present(runtime.HostAliases).empty() &&
+      (!dns || (NoTexts(dns->Nameservers) && NoTexts(dns->Searches) && Present(dns->Options).empty()));
+  return !runtime.ShareProcessNamespace &&
+         ParseSeconds(runtime.TerminationGracePeriodSeconds).value_or(0) == 0 && no_security && no_dns;
+}
+
+// Zeroed settings while the resource data holds no block are the ones the block's removal sent: they read
+// as none, so that the next plan stays empty.
+cty::Value RuntimeContainer(const ResourceData& data,
+                            const std::optional<V1WorkloadInstanceContainerRuntimeSettings>& runtime) {
   if (!runtime) return None();
+  if (Zeroed(*runtime) && data.Get("container_runtime_environment.#").AsNumber().ToInt64().value_or(0) == 0) {
+    return None();
+  }
   cty::ValueMap block{
       {"share_process_namespace", Flag(runtime->ShareProcessNamespace)},
       {"dns", Dns(*runtime)},
@@ -306,7 +329,7 @@ sdk::Status flattenComputeWorkload(ResourceData& data, const V1Workload& workloa
   // Without a runtime the attribute keeps what the resource data holds.
   if (spec.Runtime) {
     rows.emplace_back("container_runtime_environment",
-                      [&] { return RuntimeContainer(spec.Runtime->Containers); });
+                      [&] { return RuntimeContainer(data, spec.Runtime->Containers); });
   }
   for (const auto& [key, build] : rows) {
     if (auto written = data.Set(key, build()); !written) {

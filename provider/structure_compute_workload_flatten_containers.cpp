@@ -107,8 +107,23 @@ cty::Value Probe(const std::optional<V1Probe>& probe, const Found* item, std::st
   });
 }
 
-cty::Value SecurityContext(const std::optional<V1ContainerSecurityContext>& context) {
+bool Empty(const oa::List<std::string>& list) { return !list || list->empty(); }
+
+// The context a removed block sends: every flag false, no identities, no capabilities.
+bool Zeroed(const V1ContainerSecurityContext& c) {
+  const bool no_caps = !c.Capabilities || (Empty(c.Capabilities->Add) && Empty(c.Capabilities->Drop));
+  return !c.AllowPrivilegeEscalation && !c.ReadOnlyRootFilesystem && !c.RunAsNonRoot &&
+         c.RunAsGroup.empty() && c.RunAsUser.empty() && no_caps;
+}
+
+// A zeroed context on a found item whose current list holds no security context is the one its removal
+// sent: it reads as none, so that the next plan stays empty.
+cty::Value SecurityContext(const std::optional<V1ContainerSecurityContext>& context, const Found* item) {
   if (!context) return None();
+  if (item != nullptr && Zeroed(*context) &&
+      item->data.Get(memberPath(item->element, "security_context.#")).AsNumber().ToInt64().value_or(0) == 0) {
+    return None();
+  }
   const auto& caps = context->Capabilities;
   return One({
       {"allow_privilege_escalation", Flag(context->AllowPrivilegeEscalation)},
@@ -162,7 +177,7 @@ cty::Value Container(const std::string& name, const V1ContainerSpec& spec, const
       {"liveness_probe", Probe(spec.LivenessProbe, item, "liveness_probe")},
       {"resources", ResourceRequirements(spec.Resources)},
       {"volume_mount", VolumeMounts(spec.VolumeMounts)},
-      {"security_context", SecurityContext(spec.SecurityContext)},
+      {"security_context", SecurityContext(spec.SecurityContext, item)},
   });
 }
 

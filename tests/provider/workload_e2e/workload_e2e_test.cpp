@@ -53,6 +53,44 @@ json VirtualMachine() {
     "target": [{"name": "fra", "min_replicas": 1, "selector": [{"key": "region", "operator": "in", "values": ["fra"]}]}]})");
 }
 
+// Every block the schema offers, with values the platform keeps as sent.
+json EveryBlock() {
+  return json::parse(R"({
+    "name": "rich", "slug": "rich", "labels": {"team": "a", "a.b/c": "x", "ünï": "ç"},
+    "network_interface": [
+      {"network": "default", "ip_families": ["IPv4", "IPv6"],
+       "assignments": [{"slug": "a1", "mode": "auto"},
+                       {"slug": "a2", "mode": "claim",
+                        "allocation_claim_template": [{"ip_family": "IPv4", "prefix_length": 32}]}]},
+      {"network": "second", "enable_one_to_one_nat": false}],
+    "image_pull_credentials": [
+      {"docker_registry": [{"server": "r1.example", "username": "u", "password": "p4ss", "email": "e@x"}]},
+      {"docker_registry": [{"server": "r2.example", "username": "u2", "password": "p5ss"}]}],
+    "container": [{
+      "name": "app", "image": "nginx:1.25", "command": ["/bin/sh", "-c"], "args": ["run"],
+      "port": [{"name": "http", "port": 80, "enable_implicit_network_policy": true}],
+      "env": [{"key": "MODE", "value": "prod"}, {"key": "TOKEN", "secret_value": "env-s3cr3t"},
+              {"key": "POD", "value_from": [{"instance_field_ref": [{"field_path": "metadata.name"}]}]}],
+      "readiness_probe": [{"success_threshold": 1, "failure_threshold": 3,
+                           "http_get": [{"port": 80, "http_headers": {"X-A": "b"}}]}],
+      "liveness_probe": [{"success_threshold": 1, "failure_threshold": 3, "tcp_socket": [{"port": 80}]}],
+      "resources": [{"requests": {"cpu": "1", "memory": "1Gi"}}],
+      "volume_mount": [{"slug": "data", "mount_path": "/data"}],
+      "security_context": [{"run_as_user": "1000", "capabilities": [{"add": ["NET_ADMIN"], "drop": ["ALL"]}]}]},
+      {"name": "side", "image": "busybox", "resources": [{"requests": {"cpu": "1", "memory": "1Gi"}}]}],
+    "init_container": [{"name": "init", "image": "busybox", "resources": [{"requests": {"cpu": "1"}}]}],
+    "volume_claim": [{"name": "data", "slug": "data", "resources": [{"requests": {"storage": "10Gi"}}]}],
+    "container_runtime_environment": [{
+      "termination_grace_period_seconds": 30,
+      "security_context": [{"run_as_user": "1", "supplemental_groups": ["5"], "sysctl": {"net.core.somaxconn": "1024"}}],
+      "dns": [{"host_aliases": [{"address": "10.0.0.1", "hostnames": ["a.local", "b.local"]}],
+               "resolver_config": [{"nameservers": ["1.1.1.1"], "search": ["local"], "options": {"ndots": "2"}}]}]}],
+    "target": [{"name": "ams", "min_replicas": 1, "max_replicas": 3,
+                "scale_settings": [{"metrics": [{"metric": "cpu", "average_utilization": 50}]}],
+                "selector": [{"key": "region", "operator": "in", "values": ["ams"]}]},
+               {"name": "fra", "min_replicas": 1, "selector": [{"key": "region", "operator": "in", "values": ["fra"]}]}]})");
+}
+
 std::vector<json> Instances(int count) {
   std::vector<json> out;
   for (int i = 0; i < count; ++i) {
@@ -177,6 +215,41 @@ TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPla
   EXPECT_EQ(At(created.object.state, "instances").Length(), 0u);
 
   EXPECT_EQ(PlanAction(created.object, Containers()), Action::NoOp);
+}
+
+// A claim template that leaves out `allocation` reads back without one, so neither the apply nor the next
+// plan finds an allocation block the configuration never had.
+TEST_F(WorkloadE2E, AWorkloadUsingEveryBlockPlansNothingAfterCreateAndAfterAnUpdate) {
+  json config = EveryBlock();
+  auto created = Create(config);
+  ASSERT_FALSE(created.object.state.IsNull());
+  EXPECT_EQ(
+      At(created.object.state, "network_interface.0.assignments.1.allocation_claim_template.0.allocation")
+          .Length(),
+      0u);
+  EXPECT_EQ(PlanAction(created.object, config), Action::NoOp);
+
+  config["container"][0]["env"][0]["value"] = "dev";
+  config["target"][1]["max_replicas"] = 2;
+  auto updated = Apply(created.object, config);
+  EXPECT_EQ(updated.action, Action::Update);
+  EXPECT_THAT(updated.diagnostics, IsEmpty());
+  EXPECT_EQ(PlanAction(updated.object, config), Action::NoOp);
+}
+
+// A block removed from the configuration is sent zeroed so that the platform clears it; the zeroed value the
+// platform then answers reads as no block, so the apply yields what was planned and the next plan is empty.
+TEST_F(WorkloadE2E, ABlockRemovedFromTheConfigurationStaysRemoved) {
+  json config = EveryBlock();
+  auto created = Create(config);
+  json removed = config;
+  removed["container"][0].erase("security_context");
+  removed.erase("container_runtime_environment");
+  auto updated = Apply(created.object, removed);
+  EXPECT_THAT(updated.diagnostics, IsEmpty());
+  EXPECT_EQ(At(updated.object.state, "container.0.security_context").Length(), 0u);
+  EXPECT_EQ(At(updated.object.state, "container_runtime_environment").Length(), 0u);
+  EXPECT_EQ(PlanAction(updated.object, removed), Action::NoOp);
 }
 
 TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
