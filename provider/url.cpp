@@ -152,16 +152,29 @@ sdk::Result<URL> ParseWithoutFragment(std::string_view text) {
   return url;
 }
 
+// The URL as error texts show it: a password in the user information is replaced by "xxxxx".
+std::string Redacted(std::string_view text) {
+  std::string out(text);
+  const size_t scheme_end = out.find("://");
+  const size_t authority = scheme_end == std::string::npos ? 0 : scheme_end + 3;
+  const size_t authority_end = out.find_first_of("/?#", authority);
+  const size_t at = out.rfind('@', authority_end == std::string::npos ? std::string::npos : authority_end);
+  if (at == std::string::npos || at < authority) return out;
+  const size_t colon = out.find(':', authority);
+  if (colon == std::string::npos || colon > at) return out;
+  return out.replace(colon + 1, at - colon - 1, "xxxxx");
+}
+
 }  // namespace
 
 sdk::Result<URL> ParseURL(std::string_view text) {
   const size_t hash = text.find('#');
   const std::string_view before = text.substr(0, hash);
   auto url = ParseWithoutFragment(before);
-  if (!url) return sdk::Fail(fmt::format("parse {}: {}", QuoteText(before), url.error().message()));
+  if (!url) return sdk::Fail(fmt::format("parse {}: {}", QuoteText(Redacted(before)), url.error().message()));
   if (hash != std::string_view::npos) {
     if (auto fragment = Unescape(text.substr(hash + 1), Part::Fragment); !fragment) {
-      return sdk::Fail(fmt::format("parse {}: {}", QuoteText(text), fragment.error().message()));
+      return sdk::Fail(fmt::format("parse {}: {}", QuoteText(Redacted(text)), fragment.error().message()));
     }
   }
   return url;

@@ -59,6 +59,10 @@ TEST(LoadAndValidate, EachCheckFailsWithItsText) {
        "failed to parse base_url as valid URL: parse \"https://api.example.com:https\": invalid port "
        "\":https\" "
        "after host"},
+      {"password in the URL is not shown", Valid({{"base_url", "https://ops:hunter2@api example.com/x"}}),
+       "failed to parse base_url as valid URL: parse \"https://ops:xxxxx@api example.com/x\": invalid "
+       "character "
+       "\" \" in host name"},
       {"unclosed bracket", Valid({{"base_url", "https://[::1"}}),
        "failed to parse base_url as valid URL: parse \"https://[::1\": missing ']' in host"},
       {"bad escape", Valid({{"base_url", "https://api.example.com/a%zz"}}),
