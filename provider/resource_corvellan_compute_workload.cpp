@@ -217,7 +217,10 @@ Resource resourceComputeWorkload() {
       {"annotations", StringMap().Optional().Computed().DiffSuppress(suppressIgnoredWorkloadAnnotationDiff)},
       {"version", Schema::String().Computed()},
       {"network_interface", Schema::List(NetworkInterface()).Required().MinItems(1)},
-      {"image_pull_credentials", Schema::List(PullCredential()).Optional()},
+      {"image_pull_credentials",
+       Schema::List(PullCredential())
+           .Optional()
+           .Validate(validateUniqueBlockMember("server", "docker registry", "docker_registry"))},
       {"virtual_machine",
        OneBlock(resourceComputeWorkloadVirtualMachine()).Optional().ConflictsWith({"container"})},
       {"container", Schema::List(resourceComputeWorkloadContainer())

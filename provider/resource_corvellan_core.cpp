@@ -89,22 +89,36 @@ Resource resourceComputeMetadata() {
           }};
 }
 
-sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what) {
-  return [member = std::move(member), what = std::move(what)](const sdk::cty::Value& list,
-                                                              const sdk::cty::Path& path) {
+sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what,
+                                                    std::string within) {
+  return [member = std::move(member), what = std::move(what), within = std::move(within)](
+             const sdk::cty::Value& list, const sdk::cty::Path& path) {
     sdk::schema::Diagnostics diags;
     if (list.IsNull() || list.IsUnknown()) return diags;
     std::set<std::string, std::less<>> seen;
     const auto& blocks = list.Elements();
     for (size_t i = 0; i < blocks.size(); ++i) {
-      if (blocks[i].IsNull() || blocks[i].IsUnknown()) continue;
-      const sdk::cty::Value* text = blocks[i].Attr(member);
-      if (text == nullptr || text->IsNull() || text->IsUnknown()) continue;
-      if (seen.insert(text->AsString()).second) continue;
+      const sdk::cty::Value* holder = &blocks[i];
+      sdk::cty::Path at = path.Index(static_cast<int64_t>(i));
+      if (!within.empty() && holder->IsKnown() && !holder->IsNull()) {
+        const sdk::cty::Value* nested = holder->Attr(within);
+        if (nested == nullptr || nested->IsNull() || nested->IsUnknown() || nested->Elements().empty())
+          continue;
+        holder = &nested->Elements()[0];
+        at = at.Attribute(within).Index(0);
+      }
+      if (holder->IsNull() || holder->IsUnknown()) continue;
+      const sdk::cty::Value* text = holder->Attr(member);
+      if (text == nullptr || text->IsUnknown()) continue;
+      // An unset optional member of a nested block keys the element as the empty text, so two such collide
+      // too.
+      if (text->IsNull() && within.empty()) continue;
+      const std::string key = text->IsNull() ? std::string() : text->AsString();
+      if (seen.insert(key).second) continue;
       diags.push_back(
           sdk::schema::ErrorDiagnostic(fmt::format("duplicate {} {} \"{}\": each {} needs a {} of its own",
-                                                   what, member, text->AsString(), what, member),
-                                       path.Index(static_cast<int64_t>(i)).Attribute(member)));
+                                                   what, member, key, what, member),
+                                       at.Attribute(member)));
     }
     return diags;
   };

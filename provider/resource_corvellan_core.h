@@ -30,6 +30,9 @@ sdk::schema::Resource resourceComputeMetadata();
 
 // A hook for a list of blocks that refuses two blocks with the same text under `member`, naming the
 // duplicate; `what` names the blocks in the message ("container", "port"). Unknown members are not compared.
-sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what);
+// `within` names a single nested block of each element that holds the member ("docker_registry"); empty: the
+// element itself. Under `within` an unset member counts as the empty text.
+sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what,
+                                                    std::string within = "");
 
 }  // namespace provider

@@ -150,6 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "env": [{"key": "MODE", "value": "a"}, {"key": "MODE", "secret_value": "hunter2"}]}]})",
              "duplicate environment variable key \"MODE\": each environment variable needs a key of its own",
              "container[0].env[1].key"},
+        Case{"duplicate_registry_server",
+             R"({"image_pull_credentials": [
+                 {"docker_registry": [{"server": "ghcr.io", "username": "a", "password": "p1"}]},
+                 {"docker_registry": [{"server": "quay.io", "username": "b", "password": "p2"}]},
+                 {"docker_registry": [{"server": "ghcr.io", "username": "c", "password": "p3"}]}]})",
+             "duplicate docker registry server \"ghcr.io\": each docker registry needs a server of its own",
+             "image_pull_credentials[2].docker_registry[0].server"},
+        Case{"two_registries_without_server",
+             R"({"image_pull_credentials": [{"docker_registry": [{"username": "a", "password": "p1"}]},
+                                             {"docker_registry": [{"username": "b", "password": "p2"}]}]})",
+             "duplicate docker registry server \"\"", "image_pull_credentials[1].docker_registry[0].server"},
         Case{
             "same_port_name_in_two_containers",
             R"({"container": [{"name": "a", "image": "x", "resources": [{"requests": {"cpu": "1"}}], "port": [{"name": "http", "port": 80}]},
