@@ -25,8 +25,8 @@ using workload_models::V1VirtualMachineSpec;
 using workload_models::V1VirtualMachineSpecMapEntry;
 using workload_models::V1Workload;
 
-// Fails when the answer lacks a record the state cannot do without: the spec, a target's deployments, a
-// volume claim's spec or a pull credential's registry. Nothing is written then.
+// Fails when the answer lacks a record the state cannot do without: the workload's spec record, a target's
+// deployments, a volume claim's spec or a pull credential's registry. Nothing is written then.
 sdk::Status checkComputeWorkloadAnswer(const V1Workload& workload);
 
 // Writes the workload's top-level attributes in a fixed order; the first write that fails ends it with

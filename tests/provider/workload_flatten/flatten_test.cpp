@@ -318,7 +318,7 @@ TEST(WorkloadFlattening, TopLevelValuesNetworkInterfacesAndVolumeClaims) {
 TEST(WorkloadFlattening, ContainerRuntimeEnvironment) {
   struct Case {
     const char* what;
-    json runtime;     // the spec's runtime; null: none
+    json runtime;     // the workload spec record's runtime; null: none
     int64_t blocks;   // blocks written to container_runtime_environment
     int64_t grace;    // -1: left out
     int64_t sysctls;  // entries; -1: no sysctl member
