@@ -7,17 +7,27 @@
 #include "api/ipam/ipam_models/network_create_network_response.h"
 #include "api/ipam/ipam_models/network_create_network_subnet_request.h"
 #include "api/ipam/ipam_models/network_create_network_subnet_response.h"
+#include "api/ipam/ipam_models/network_create_route_request.h"
+#include "api/ipam/ipam_models/network_create_route_response.h"
 #include "api/ipam/ipam_models/network_get_network_response.h"
 #include "api/ipam/ipam_models/network_get_network_subnet_response.h"
 #include "api/ipam/ipam_models/network_get_network_subnets_response.h"
 #include "api/ipam/ipam_models/network_get_networks_response.h"
+#include "api/ipam/ipam_models/network_get_route_response.h"
+#include "api/ipam/ipam_models/network_get_routes_response.h"
 #include "api/ipam/ipam_models/network_network.h"
 #include "api/ipam/ipam_models/network_network_subnet.h"
+#include "api/ipam/ipam_models/network_route.h"
+#include "api/ipam/ipam_models/network_route_status.h"
 #include "api/ipam/ipam_models/network_update_network_request.h"
 #include "api/ipam/ipam_models/network_update_network_response.h"
 #include "api/ipam/ipam_models/network_update_network_subnet_request.h"
 #include "api/ipam/ipam_models/network_update_network_subnet_response.h"
+#include "api/ipam/ipam_models/network_update_route_request.h"
+#include "api/ipam/ipam_models/network_update_route_response.h"
 #include "api/ipam/ipam_models/protobuf_any.h"
+#include "api/ipam/ipam_models/route_gateway_selector.h"
+#include "api/ipam/ipam_models/route_network_selector.h"
 #include "api/ipam/ipam_models/v1_operation.h"
 #include "tests/api/models/record_checks.h"
 #include "tests/support/record_samples/record_samples.h"
@@ -42,7 +52,11 @@ using AllRecords = ::testing::Types<
     im::NetworkGetNetworkSubnetResponse, im::NetworkGetNetworkSubnetsResponse, im::NetworkGetNetworksResponse,
     im::NetworkNetwork, im::NetworkNetworkSubnet, im::NetworkUpdateNetworkRequest,
     im::NetworkUpdateNetworkResponse, im::NetworkUpdateNetworkSubnetRequest,
-    im::NetworkUpdateNetworkSubnetResponse>;
+    im::NetworkUpdateNetworkSubnetResponse,
+    // routes
+    im::NetworkCreateRouteRequest, im::NetworkCreateRouteResponse, im::NetworkGetRouteResponse,
+    im::NetworkGetRoutesResponse, im::NetworkRoute, im::NetworkRouteStatus, im::NetworkUpdateRouteRequest,
+    im::NetworkUpdateRouteResponse, im::RouteGatewaySelector, im::RouteNetworkSelector>;
 TYPED_TEST_SUITE(IpamRoundTrip, AllRecords);
 
 TYPED_TEST(IpamRoundTrip, FullAndEmptyRecordsReadBackEqual) {
