@@ -28,7 +28,14 @@
 #include "api/ipam/ipam_models/protobuf_any.h"
 #include "api/ipam/ipam_models/route_gateway_selector.h"
 #include "api/ipam/ipam_models/route_network_selector.h"
+#include "api/ipam/ipam_models/v1_create_network_policy_request.h"
+#include "api/ipam/ipam_models/v1_create_network_policy_response.h"
+#include "api/ipam/ipam_models/v1_get_network_policies_response.h"
+#include "api/ipam/ipam_models/v1_get_network_policy_response.h"
+#include "api/ipam/ipam_models/v1_network_policy.h"
 #include "api/ipam/ipam_models/v1_operation.h"
+#include "api/ipam/ipam_models/v1_update_network_policy_request.h"
+#include "api/ipam/ipam_models/v1_update_network_policy_response.h"
 #include "tests/api/models/record_checks.h"
 #include "tests/support/record_samples/record_samples.h"
 
@@ -56,7 +63,12 @@ using AllRecords = ::testing::Types<
     // routes
     im::NetworkCreateRouteRequest, im::NetworkCreateRouteResponse, im::NetworkGetRouteResponse,
     im::NetworkGetRoutesResponse, im::NetworkRoute, im::NetworkRouteStatus, im::NetworkUpdateRouteRequest,
-    im::NetworkUpdateRouteResponse, im::RouteGatewaySelector, im::RouteNetworkSelector>;
+    im::NetworkUpdateRouteResponse, im::RouteGatewaySelector, im::RouteNetworkSelector,
+    // network policies
+    im::V1CreateNetworkPolicyRequest, im::V1CreateNetworkPolicyResponse, im::V1Egress,
+    im::V1GetNetworkPoliciesResponse, im::V1GetNetworkPolicyResponse, im::V1HostRule, im::V1IPBlock,
+    im::V1Ingress, im::V1NetworkPolicy, im::V1NetworkPolicySpec, im::V1ProtocolTCP, im::V1ProtocolTCPUDP,
+    im::V1ProtocolUDP, im::V1Protocols, im::V1UpdateNetworkPolicyRequest, im::V1UpdateNetworkPolicyResponse>;
 TYPED_TEST_SUITE(IpamRoundTrip, AllRecords);
 
 TYPED_TEST(IpamRoundTrip, FullAndEmptyRecordsReadBackEqual) {
