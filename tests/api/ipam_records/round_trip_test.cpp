@@ -3,6 +3,8 @@
 // with the other APIs' statuses.
 #include <gtest/gtest.h>
 
+#include "api/ipam/ipam_models/allocation_claim_spec_allocation_claim_spec_allocation.h"
+#include "api/ipam/ipam_models/allocation_claim_spec_allocation_claim_spec_allocation_selector.h"
 #include "api/ipam/ipam_models/corvellan_rpc_bad_request.h"
 #include "api/ipam/ipam_models/corvellan_rpc_help.h"
 #include "api/ipam/ipam_models/corvellan_rpc_localized_message.h"
@@ -43,12 +45,18 @@
 #include "api/ipam/ipam_models/route_gateway_selector.h"
 #include "api/ipam/ipam_models/route_network_selector.h"
 #include "api/ipam/ipam_models/v1_allocation.h"
+#include "api/ipam/ipam_models/v1_allocation_claim.h"
+#include "api/ipam/ipam_models/v1_allocation_claim_spec.h"
+#include "api/ipam/ipam_models/v1_allocation_claim_status.h"
 #include "api/ipam/ipam_models/v1_allocation_spec.h"
 #include "api/ipam/ipam_models/v1_allocation_status.h"
 #include "api/ipam/ipam_models/v1_condition.h"
+#include "api/ipam/ipam_models/v1_create_allocation_claim_request.h"
 #include "api/ipam/ipam_models/v1_create_allocation_request.h"
 #include "api/ipam/ipam_models/v1_create_network_policy_request.h"
 #include "api/ipam/ipam_models/v1_create_network_policy_response.h"
+#include "api/ipam/ipam_models/v1_get_allocation_claim_response.h"
+#include "api/ipam/ipam_models/v1_get_allocation_claims_response.h"
 #include "api/ipam/ipam_models/v1_get_allocation_response.h"
 #include "api/ipam/ipam_models/v1_get_allocations_response.h"
 #include "api/ipam/ipam_models/v1_get_network_policies_response.h"
@@ -57,6 +65,8 @@
 #include "api/ipam/ipam_models/v1_operation.h"
 #include "api/ipam/ipam_models/v1_protocols.h"
 #include "api/ipam/ipam_models/v1_reclaim_policy.h"
+#include "api/ipam/ipam_models/v1_typed_resource_reference.h"
+#include "api/ipam/ipam_models/v1_update_allocation_claim_request.h"
 #include "api/ipam/ipam_models/v1_update_allocation_request.h"
 #include "api/ipam/ipam_models/v1_update_network_policy_request.h"
 #include "api/ipam/ipam_models/v1_update_network_policy_response.h"
@@ -104,7 +114,13 @@ using AllRecords = ::testing::Types<
     // allocations
     im::V1Allocation, im::V1AllocationSpec, im::V1AllocationStatus, im::V1Condition,
     im::V1CreateAllocationRequest, im::V1GetAllocationResponse, im::V1GetAllocationsResponse,
-    im::V1ReclaimPolicy, im::V1UpdateAllocationRequest>;
+    im::V1ReclaimPolicy, im::V1UpdateAllocationRequest,
+    // allocation claims
+    im::AllocationClaimSpecAllocationClaimSpecAllocation,
+    im::AllocationClaimSpecAllocationClaimSpecAllocationSelector, im::V1AllocationClaim,
+    im::V1AllocationClaimSpec, im::V1AllocationClaimStatus, im::V1CreateAllocationClaimRequest,
+    im::V1GetAllocationClaimResponse, im::V1GetAllocationClaimsResponse, im::V1TypedResourceReference,
+    im::V1UpdateAllocationClaimRequest>;
 TYPED_TEST_SUITE(IpamRoundTrip, AllRecords);
 
 TYPED_TEST(IpamRoundTrip, FullAndEmptyRecordsReadBackEqual) {
