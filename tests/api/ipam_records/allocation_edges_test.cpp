@@ -6,6 +6,7 @@
 #include "api/ipam/ipam_models/v1_create_allocation_request.h"
 #include "api/ipam/ipam_models/v1_get_allocations_response.h"
 #include "api/ipam/ipam_models/v1_update_allocation_request.h"
+#include "tests/api/ipam_records/allocation_parts.h"
 #include "tests/api/models/record_checks.h"
 
 namespace {
@@ -13,14 +14,7 @@ namespace {
 namespace im = ipam_models;
 namespace oa = sdk::openapi;
 using namespace record_checks;
-
-const oa::DateTime kCreated = oa::DateTime::FromCivil(2024, 1, 2, 3, 4, 5);
-
-im::V1ReclaimPolicy Reclaim(const char* action) {
-  return {.Action = im::ReclaimPolicyReclaimPolicyAction(action)};
-}
-im::V1Condition WithStatus(const char* status) { return {.Status = im::V1ConditionStatus(status)}; }
-im::V1AllocationSpec WithFamily(const char* family) { return {.IPFamily = im::V1IPFamily(family)}; }
+using namespace allocation_parts;
 
 std::string TransitionTime(std::string_view json) {
   const auto c = Read<im::V1Condition>(json);
