@@ -240,20 +240,19 @@ Resource resourceComputeWorkload() {
       {"virtual_machine_runtime_environment", OneBlock(VirtualMachineRuntimeEnvironment())
                                                   .Optional()
                                                   .ConflictsWith({"container_runtime_environment"})},
-      // Read-only: the read step fills it from the platform's instance pages. A computed attribute rather
-      // than an optional block, so that a plan keeps the instances the last read found instead of planning
-      // the configuration's empty list; sensitive as a whole, since an attribute cannot mark the secret
-      // values of the containers inside it.
-      {"instances", Schema::List(resourceComputeWorkloadInstance()).Computed().Sensitive()},
+      // The read step fills it from the platform's instance pages. As an optional and computed block that
+      // the configuration leaves out, a plan keeps the instances the last read found; the secret values of
+      // the containers inside stay sensitive one by one, so plans show the names, phases and addresses.
+      {"instances", Schema::List(resourceComputeWorkloadInstance()).Optional().Computed()},
   };
   r.create = resourceComputeWorkloadCreate;
   r.read = resourceComputeWorkloadRead;
   r.update = resourceComputeWorkloadUpdate;
   r.del = resourceComputeWorkloadDelete;
   r.importer = sdk::schema::Importer{resourceComputeWorkloadImportState};
-  // Every replace or patch bumps the platform's version, and the read that follows lists the instances
-  // afresh.
-  r.changed_by_update = {"version", "instances"};
+  // Every replace or patch bumps the platform's version. The instances are a block, which a plan cannot leave
+  // unknown: an update plans the ones the last read found, and the read after it lists them afresh.
+  r.changed_by_update = {"version"};
   return r;
 }
 

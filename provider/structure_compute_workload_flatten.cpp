@@ -144,16 +144,12 @@ cty::Value VolumeClaims(const oa::List<V1VolumeClaim>& claims) {
   std::vector<cty::Value> blocks;
   for (const V1VolumeClaim* claim : Present(claims)) {
     const V1VolumeClaimSpec& spec = *claim->Spec;  // checked before flattening
-    cty::ValueMap requests;
-    if (spec.Resources && spec.Resources->Requests) {
-      auto storage = spec.Resources->Requests->find("storage");
-      if (storage != spec.Resources->Requests->end()) requests.emplace("storage", Text(storage->second));
-    }
     blocks.push_back(Block({
         {"name", Text(claim->Name)},
         {"slug", Text(claim->Slug)},
         {"storage_class", Text(spec.StorageClass)},
-        {"resources", One({{"requests", TextMap(std::move(requests))}})},
+        {"resources",
+         One({{"requests", flattenStringMap(spec.Resources ? spec.Resources->Requests : std::nullopt)}})},
     }));
   }
   return Blocks(std::move(blocks));

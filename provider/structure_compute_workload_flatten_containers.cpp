@@ -137,17 +137,10 @@ cty::Value SecurityContext(const std::optional<V1ContainerSecurityContext>& cont
   });
 }
 
-// Only the cpu and memory requests are read back, and only those the platform returns: a request the
-// configuration never gave must not appear as an empty text.
+// Every request the platform returns is read back (a GPU request as well as cpu and memory), and only those:
+// a request the configuration never gave must not appear as an empty text.
 cty::Value ResourceRequirements(const std::optional<V1ResourceRequirements>& resources) {
-  cty::ValueMap requests;
-  if (resources && resources->Requests) {
-    for (const char* name : {"cpu", "memory"}) {
-      auto it = resources->Requests->find(name);
-      if (it != resources->Requests->end()) requests.emplace(name, Text(it->second));
-    }
-  }
-  return One({{"requests", TextMap(std::move(requests))}});
+  return One({{"requests", flattenStringMap(resources ? resources->Requests : std::nullopt)}});
 }
 
 cty::Value VolumeMounts(const oa::List<V1InstanceVolumeMount>& mounts) {

@@ -166,7 +166,7 @@ json ContainerAnswer() {
             {"failureThreshold", 3},
             {"periodSeconds", 60},
             {"httpGet", {{"port", 80}, {"path", "/"}, {"scheme", "HTTP"}}}}},
-          {"resources", {{"requests", {{"cpu", "1"}, {"memory", "1Gi"}, {"storage", "2Gi"}}}}}};
+          {"resources", {{"requests", {{"cpu", "1"}, {"memory", "1Gi"}, {"nvidia.com/gpu", "1"}}}}}};
 }
 
 json ContainerConfig() {
@@ -203,9 +203,10 @@ TEST(ContainerFlattening, AFoundContainerFollowsTheCurrentOrderAndKeepsTheConfig
   EXPECT_EQ(Column(data, "container.1.env", "key"), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(Text(data, "container.1.env.0.secret_value"), "s");
   EXPECT_EQ(Text(data, "container.1.env.1.secret_value"), "");
-  // Only the cpu and memory requests come back.
-  EXPECT_EQ(data.Get("container.1.resources.0.requests").Length(), 2u);
+  // Every request comes back, the GPU one too.
+  EXPECT_EQ(data.Get("container.1.resources.0.requests").Length(), 3u);
   EXPECT_EQ(Text(data, "container.1.resources.0.requests.memory"), "1Gi");
+  EXPECT_EQ(Text(data, "container.1.resources.0.requests.nvidia.com/gpu"), "1");
 }
 
 TEST(ContainerFlattening, ThePlainFormKeepsThePlatformsValuesAndGivesPortsThreeMembers) {
@@ -310,8 +311,9 @@ TEST(WorkloadFlattening, TopLevelValuesNetworkInterfacesAndVolumeClaims) {
   EXPECT_EQ(Text(data, claim + ".allocation.0.template.0.allocation_class"), "c");
   EXPECT_EQ(Number(data, claim + ".allocation.0.template.0.reclaim_policy.#"), 0);
   EXPECT_EQ(Column(data, "volume_claim", "storage_class"), (std::vector<std::string>{"fast", "slow"}));
-  EXPECT_EQ(data.Get("volume_claim.0.resources.0.requests").Length(), 1u);
+  EXPECT_EQ(data.Get("volume_claim.0.resources.0.requests").Length(), 2u);
   EXPECT_EQ(Text(data, "volume_claim.0.resources.0.requests.storage"), "10Gi");
+  EXPECT_EQ(Text(data, "volume_claim.0.resources.0.requests.cpu"), "1");
   EXPECT_EQ(data.Get("volume_claim.1.resources.0.requests").Length(), 0u);
 }
 
