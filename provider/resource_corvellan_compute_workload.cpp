@@ -3,6 +3,7 @@
 #include "provider/resource_corvellan_compute_workload_instance.h"
 #include "provider/resource_corvellan_compute_workload_steps.h"
 #include "provider/resource_corvellan_core.h"
+#include "sdk/http/message.h"
 
 namespace provider {
 
@@ -138,11 +139,18 @@ Resource Resolver() {
           }};
 }
 
+// The platform spells port protocols and probe schemes in upper case whatever the configuration wrote: two
+// spellings that differ only in letter case plan no change.
+bool suppressLetterCase(std::string_view, std::string_view old_value, std::string_view new_value,
+                        const sdk::schema::ResourceData&) {
+  return sdk::http::EqualFold(old_value, new_value);
+}
+
 Resource Port() {
   return {.schema = {
               {"name", Schema::String().Required()},
               {"port", Schema::Int().Required()},
-              {"protocol", Schema::String().Optional().Default("tcp")},
+              {"protocol", Schema::String().Optional().Default("tcp").DiffSuppress(suppressLetterCase)},
               {"enable_implicit_network_policy", Schema::Bool().Optional().Default(false)},
           }};
 }
@@ -151,7 +159,7 @@ Resource HTTPCheck() {
   return {.schema = {
               {"path", Schema::String().Optional().Default("/")},
               {"port", Schema::Int().Required()},
-              {"scheme", Schema::String().Optional().Default("http")},
+              {"scheme", Schema::String().Optional().Default("http").DiffSuppress(suppressLetterCase)},
               {"http_headers", StringMap().Optional()},
           }};
 }

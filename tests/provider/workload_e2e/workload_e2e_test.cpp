@@ -105,6 +105,29 @@ json EveryBlock() {
                {"name": "fra", "min_replicas": 1, "selector": [{"key": "region", "operator": "in", "values": ["fra"]}]}]})");
 }
 
+// The attribute paths at which two values of one type differ, each where the difference starts.
+void Differences(const Value& a, const Value& b, const std::string& path, std::vector<std::string>& out) {
+  if (a == b) return;
+  const sdk::cty::Kind kind = a.type().kind();
+  const bool nested = kind == sdk::cty::Kind::Object || kind == sdk::cty::Kind::List;
+  if (!nested || a.IsNull() || b.IsNull() || !a.IsKnown() || !b.IsKnown() ||
+      (kind == sdk::cty::Kind::List && a.Length() != b.Length())) {
+    out.push_back(path);
+    return;
+  }
+  for (size_t i = 0; i < a.Elements().size(); ++i) {
+    Differences(a.Elements()[i], b.Elements()[i], fmt::format("{}[{}]", path, i), out);
+  }
+  for (const auto& [name, v] : a.Entries()) {
+    Differences(v, *b.Attr(name), path.empty() ? name : path + "." + name, out);
+  }
+}
+std::vector<std::string> Differences(const Value& a, const Value& b) {
+  std::vector<std::string> out;
+  Differences(a, b, "", out);
+  return out;
+}
+
 std::vector<json> Instances(int count) {
   std::vector<json> out;
   for (int i = 0; i < count; ++i) {
@@ -437,6 +460,60 @@ TEST_F(WorkloadE2E, ImportByIdThenReadFillsTheState) {
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().message(), "cannot import a non-existent remote object");
   host_->ExpectTolerated({Assigned()});
+}
+
+// After import and read, a configuration that describes the workload exactly plans nothing: values the
+// platform leaves unset read back as null, protocols and schemes it spells in upper case match the
+// configuration's spelling, and the virtual machine's runtime settings are read back.
+TEST_F(WorkloadE2E, AnImportedWorkloadPlansNothingAgainstTheConfigurationThatDescribesIt) {
+  json containers = Containers();
+  containers.erase("image_pull_credentials");
+  json machine = VirtualMachine();
+  machine["virtual_machine_runtime_environment"] = json::parse(R"([{"dns": [{
+      "host_aliases": [{"address": "10.0.0.2", "hostnames": ["vm.local"]}],
+      "resolver_config": [{"nameservers": ["10.0.0.53"]}]}]}])");
+  for (const json& config : {containers, machine}) {
+    SCOPED_TRACE(config["slug"].get<std::string>());
+    auto created = Create(config);
+    auto imported = host_->Import(kType, Id(created.object));
+    ASSERT_TRUE(imported) << imported.error().message();
+    EXPECT_THAT(imported->diagnostics, IsEmpty());
+    auto plan = host_->Plan(kType, imported->object, Config(config));
+    ASSERT_TRUE(plan) << plan.error().message();
+    EXPECT_EQ(plan->action, Action::NoOp)
+        << ::testing::PrintToString(Differences(plan->prior.state, plan->planned));
+    host_->ExpectTolerated({Assigned(), Kept("plan")});
+  }
+}
+
+// What an import cannot give back: the registry passwords, which the platform never returns, and the order in
+// which the configuration lists what the platform keys by name (here environment variables, which it lists
+// by key). The first plan after an import sets those and nothing else, and its apply settles them.
+TEST_F(WorkloadE2E, AfterAnImportTheFirstPlanSetsThePasswordsAndTheConfiguredOrderOnly) {
+  const json config = EveryBlock();
+  auto created = Create(config);
+  auto imported = host_->Import(kType, Id(created.object));
+  ASSERT_TRUE(imported) << imported.error().message();
+  EXPECT_EQ(Text(imported->object, "container.0.env.1.key"), "POD");
+  auto plan = host_->Plan(kType, imported->object, Config(config));
+  ASSERT_TRUE(plan) << plan.error().message();
+  EXPECT_EQ(plan->action, Action::Update);
+  EXPECT_THAT(Differences(plan->prior.state, plan->planned),
+              ElementsAre("container[0].env[1].key", "container[0].env[1].secret_value",
+                          "container[0].env[1].value_from", "container[0].env[2].key",
+                          "container[0].env[2].secret_value", "container[0].env[2].value_from",
+                          "image_pull_credentials[0].docker_registry[0].password",
+                          "image_pull_credentials[1].docker_registry[0].password", "version"));
+
+  auto applied = Apply(imported->object, config);
+  EXPECT_THAT(applied.diagnostics, IsEmpty());
+  // The state the create left, but for the version the update bumped and the platform's spelling of the
+  // protocol and scheme, which the import took and the plan kept as equal to the configured one.
+  EXPECT_THAT(Differences(created.object.state, applied.object.state),
+              ElementsAre("container[0].port[0].protocol",
+                          "container[0].readiness_probe[0].http_get[0].scheme", "version"));
+  EXPECT_EQ(Text(applied.object, "container.0.port.0.protocol"), "TCP");
+  EXPECT_EQ(PlanAction(applied.object, config), Action::NoOp);
 }
 
 TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainSucceeds) {
