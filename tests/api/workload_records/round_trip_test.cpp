@@ -145,22 +145,6 @@ using AllRecords = ::testing::Types<
     wm::Workloadv1Instance, wm::Workloadv1Location, wm::Workloadv1NetworkInterfaceStatus>;
 TYPED_TEST_SUITE(RecordRoundTrip, AllRecords);
 
-template <class T>
-void ExpectRoundTrip(const T& value) {
-  const auto text = oa::WriteJSON(value);
-  ASSERT_TRUE(text.has_value()) << text.error().message();
-  T back{};
-  ASSERT_TRUE(oa::ReadJSON(*text, back)) << *text;
-  EXPECT_TRUE(back == value) << *text;
-  EXPECT_EQ(oa::WriteJSON(back).value_or(""), *text);
-
-  const auto body = oa::WriteJSON(value, oa::JSONForm::RequestBody);
-  ASSERT_TRUE(body.has_value());
-  T from_body{};
-  ASSERT_TRUE(oa::UnmarshalBinary(*body, from_body)) << *body;
-  EXPECT_TRUE(from_body == value) << *body;
-}
-
 // The texts held under secret keys anywhere in a JSON document.
 void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
   if (v.is_array()) {

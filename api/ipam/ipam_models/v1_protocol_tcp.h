@@ -1,0 +1,10 @@
+// The TCP protocol of a network policy rule, with its ports.
+#pragma once
+
+#include "api/ipam/ipam_models/protocol_ports.h"
+
+namespace ipam_models {
+
+using V1ProtocolTCP = ProtocolPorts<"V1ProtocolTCP">;
+
+}  // namespace ipam_models
