@@ -96,7 +96,7 @@ Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& conf
   if (!got) {
     if (!NotFound<GetWorkloadDefault>(got.error()))
       return Failed("failed to read compute workload", got.error());
-    if (after_create) return Failure("the workload was created but could not be read back");
+    if (after_create) return Failed("the workload was created but could not be read back", got.error());
     data.SetId("");
     return {};
   }
