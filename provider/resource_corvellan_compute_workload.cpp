@@ -15,41 +15,12 @@ namespace {
 Schema StringList() { return Schema::List(Schema::String()); }
 Schema StringMap() { return Schema::Map(Schema::String()); }
 
-// A list of at most one block: how the schema spells one nested block.
-Schema OneBlock(Resource block) { return Schema::List(std::move(block)).MaxItems(1); }
-
-Resource AllocationSelector() {
-  return {.schema = {
-              {"allocation_class", Schema::String().Required()},
-              {"match_expressions", Schema::List(resourceComputeMatchExpressionSchema()).Required()},
-          }};
-}
-
-Resource AllocationTemplate() {
-  return {.schema = {
-              {"allocation_class", Schema::String().Required()},
-              {"ip_family", Schema::String().Required()},
-              {"prefix_length", Schema::Int32().Required()},
-              {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
-              {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional()},
-          }};
-}
-
-// The three ways of choosing an allocation are not exclusive of one another.
-Resource AllocationChoice() {
-  return {.schema = {
-              {"name", Schema::String().Optional()},
-              {"selector", OneBlock(AllocationSelector()).Optional()},
-              {"template", OneBlock(AllocationTemplate()).Optional()},
-          }};
-}
-
 Resource ClaimTemplate() {
   return {.schema = {
               {"ip_family", Schema::String().Required()},
               {"prefix_length", Schema::Int32().Required()},
               {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
-              {"allocation", OneBlock(AllocationChoice()).Optional()},
+              {"allocation", OneBlock(resourceComputeNetworkAllocationChoice()).Optional()},
           }};
 }
 
