@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "provider/resource_corvellan_compute_network_allocation.h"
+#include "provider/resource_corvellan_compute_network_allocation_claim.h"
 #include "provider/resource_corvellan_compute_workload.h"
 #include "provider/version.h"
 #include "sdk/log/log.h"
@@ -28,6 +30,8 @@ sdk::schema::SchemaMap Settings() {
 std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
   return {
       {"corvellan_compute_workload", resourceComputeWorkload()},
+      {"corvellan_compute_network_allocation", resourceComputeNetworkAllocation()},
+      {"corvellan_compute_network_allocation_claim", resourceComputeNetworkAllocationClaim()},
   };
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "sdk/http/curl_transport.h"
+#include "tests/support/platform/platform_client.h"
 
 namespace {
 
@@ -16,32 +16,16 @@ using nlohmann::json;
 constexpr char kStack[] = "5ac0-0001";
 constexpr char kToken[] = "allocation-test-token";
 
-struct Answer {
-  int status = 0;
-  json body;
-};
+using Answer = fake::PlatformClient::Answer;
 
 class AllocationAPITest : public ::testing::Test {
  protected:
-  AllocationAPITest() : operations(platform), api(platform, store, operations) {
-    platform.AcceptToken(kToken);
-    transport = std::make_shared<sdk::http::CurlTransport>(
-        sdk::http::CurlTransport::Options{.ca_file = platform.CAFile(), .ca_dir = {}});
-  }
+  AllocationAPITest() : operations(platform), api(platform, store, operations) {}
 
   Answer Send(std::string method, const std::string& path, const json& body = nullptr) {
-    sdk::http::Request request;
-    request.method = std::move(method);
-    request.url = platform.BaseURL() + path;
-    request.headers.Set("Authorization", std::string("Bearer ") + kToken);
-    if (!body.is_null()) {
-      request.headers.Set("Content-Type", "application/json");
-      request.body = body.dump();
-    }
-    auto response = transport->RoundTrip(std::move(request));
-    EXPECT_TRUE(response) << response.error().message();
-    if (!response) return {};
-    return {response->status, response->body.empty() ? json() : json::parse(response->body)};
+    Answer answer = client.Send(std::move(method), path, body);
+    EXPECT_NE(answer.status, 0) << answer.error;
+    return answer;
   }
 
   static std::string Allocations(const std::string& stack = kStack) {
@@ -68,7 +52,7 @@ class AllocationAPITest : public ::testing::Test {
   fake::IpamStore store;
   fake::OperationsAPI operations;
   fake::AllocationAPI api;
-  std::shared_ptr<sdk::http::CurlTransport> transport;
+  fake::PlatformClient client{platform, kToken};
 };
 
 TEST_F(AllocationAPITest, AWriteAnswersAnOperationThatIsDoneAfterTheWaitsSet) {
@@ -99,23 +83,32 @@ TEST_F(AllocationAPITest, AWriteAnswersAnOperationThatIsDoneAfterTheWaitsSet) {
   }
 }
 
+// A write whose operation is scripted to fail is not made.
 TEST_F(AllocationAPITest, AScriptedFailureEndsTheNextOperationAndOperationsLiveInTheirStack) {
   operations.FailNext(9, "no room");
-  Answer created = Send("POST", Allocations(), {{"allocation", Allocation("pool")}});
-  ASSERT_EQ(created.status, 200);
-  const std::string name = ShortName(created.body);
+  Answer refused = Send("POST", Allocations(), {{"allocation", Allocation("pool")}});
+  ASSERT_EQ(refused.status, 200);
+  const std::string name = ShortName(refused.body);
   Answer done = Send("GET", fake::OperationsAPI::WaitPath(kStack, name));
   EXPECT_TRUE(done.body["done"]);
   EXPECT_EQ(done.body["error"], json({{"code", 9}, {"message", "no room"}, {"details", json::array()}}));
   EXPECT_FALSE(done.body.contains("response"));
+  EXPECT_FALSE(api.Allocation(kStack, "pool"));
 
   EXPECT_EQ(Send("GET", fake::OperationsAPI::WaitPath("5ac0-0002", name)).status, 404);
   EXPECT_EQ(Send("GET", fake::OperationsAPI::WaitPath(kStack, "operation-0")).status, 404);
-  // The next one succeeds again.
-  Answer next = Send("PATCH", fake::AllocationAPI::AllocationPath(kStack, "pool"),
-                     {{"allocation", {{"name", "Pool"}}}});
+
+  // The next write is made again; a failing update and delete leave it as it was.
+  ASSERT_EQ(Send("POST", Allocations(), {{"allocation", Allocation("pool")}}).status, 200);
+  operations.FailNext(9, "no room");
+  Send("PATCH", fake::AllocationAPI::AllocationPath(kStack, "pool"), {{"allocation", {{"name", "Renamed"}}}});
+  operations.FailNext(9, "no room");
+  Answer kept = Send("DELETE", fake::AllocationAPI::AllocationPath(kStack, "pool"));
   EXPECT_TRUE(
-      Send("GET", fake::OperationsAPI::WaitPath(kStack, ShortName(next.body))).body.contains("response"));
+      Send("GET", fake::OperationsAPI::WaitPath(kStack, ShortName(kept.body))).body.contains("error"));
+  ASSERT_TRUE(api.Allocation(kStack, "pool"));
+  EXPECT_EQ(api.Allocation(kStack, "pool")->at("name"), "Pool pool");
+  EXPECT_EQ(api.Allocation(kStack, "pool")->at("metadata")["version"], "1");
 }
 
 TEST_F(AllocationAPITest, ThePlatformFillsInNameStatusAndVersionAndAnUpdateChangesOnlyWhatItCarries) {

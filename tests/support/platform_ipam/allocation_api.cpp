@@ -118,20 +118,24 @@ AllocationAPI::AllocationAPI(Platform& platform, IpamStore& store, OperationsAPI
 void AllocationAPI::Serve(Platform& platform, const Kind& kind, std::string collection, std::string object,
                           std::string type_url) {
   const Kind* k = &kind;
-  // A write the platform accepts answers the operation that reports on it.
-  auto started = [this, type_url](const Location& at, const IpamStore::Result& written) {
-    return written ? JsonReply(200, operations_.Start(at.stack, type_url, *written)) : written.error();
+  // A write the platform accepts answers the operation that reports on it; one whose operation is scripted
+  // to fail is checked but not made.
+  auto started = [this, type_url](const Location& at, const IpamStore::Result& written,
+                                  std::optional<json> failure) {
+    if (!written) return written.error();
+    return JsonReply(200, operations_.Start(at.stack, type_url, *written, std::move(failure)));
   };
   platform.Route("POST", collection, [this, k, started](const Request& r) {
     auto requested = IpamStore::Requested(*k, r);
     if (!requested) return requested.error();
     const Location at = IpamStore::Where(*k, r);
+    if (auto failure = operations_.TakeFailure()) return started(at, *requested, std::move(failure));
     auto created = store_.Create(*k, at, std::move(*requested));
     if (created && k == &claims_) {
       BindSelected(at, KeyOf(*k, *created));
       created = store_.Get(*k, at, KeyOf(*k, *created));
     }
-    return started(at, created);
+    return started(at, created, std::nullopt);
   });
   platform.Route("GET", collection, [this, k](const Request& r) {
     auto page = store_.List(*k, IpamStore::Where(*k, r), r);
@@ -148,11 +152,15 @@ void AllocationAPI::Serve(Platform& platform, const Kind& kind, std::string coll
     const std::string& slug = r.path_params.at(k->key_param);
     auto merged = MergedUpdate(*k, at, slug, std::move(*requested));
     if (!merged) return merged.error();
-    return started(at, store_.Update(*k, at, slug, std::move(*merged), Write::kPatch));
+    if (auto failure = operations_.TakeFailure()) return started(at, *merged, std::move(failure));
+    return started(at, store_.Update(*k, at, slug, std::move(*merged), Write::kPatch), std::nullopt);
   });
   platform.Route("DELETE", std::move(object), [this, k, started](const Request& r) {
     const Location at = IpamStore::Where(*k, r);
-    return started(at, store_.Delete(*k, at, r.path_params.at(k->key_param)));
+    const std::string& slug = r.path_params.at(k->key_param);
+    if (auto failure = operations_.TakeFailure())
+      return started(at, store_.Get(*k, at, slug), std::move(failure));
+    return started(at, store_.Delete(*k, at, slug), std::nullopt);
   });
 }
 

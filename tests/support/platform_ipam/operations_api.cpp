@@ -30,7 +30,13 @@ OperationsAPI::OperationsAPI(Platform& platform) {
   platform.Route("DELETE", std::string(kOperation), [this](const Request& r) { return Delete(r); });
 }
 
-json OperationsAPI::Start(std::string_view stack, std::string_view type_url, const json& object) {
+std::optional<json> OperationsAPI::TakeFailure() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(fail_next_, std::nullopt);
+}
+
+json OperationsAPI::Start(std::string_view stack, std::string_view type_url, const json& object,
+                          std::optional<json> error) {
   std::lock_guard lock(mutex_);
   const unsigned n = next_++;
   std::string name = fmt::format("operation-{:08x}-{:04x}", 0x5eed0000u + n, n);
@@ -40,7 +46,7 @@ json OperationsAPI::Start(std::string_view stack, std::string_view type_url, con
       .operation = {{"name", fmt::format("stacks/{}/operations/{}", stack, name)},
                     {"metadata", Any(kMetadataType, json{{"target", object.value("id", "")}}.dump())}},
       .waits_left = std::max(waits_until_done_, 0),
-      .error = std::exchange(fail_next_, std::nullopt),
+      .error = std::move(error),
       .response = Any(type_url, object.dump()),
   };
   if (entry.waits_left == 0) Finish(entry);

@@ -4,8 +4,8 @@
 // An operation lives in one stack, under the resource name "stacks/<stack>/operations/operation-<hex>"; the
 // routes address it by the short name alone. It is done after the number of waits that was set when it
 // started (0: done at once, so the write's answer already says so); each wait request counts one. A done
-// operation carries the written object as its response, or the error status a test scripted for it. The write
-// itself takes effect when the platform accepts it: the operation only reports on it.
+// operation carries the written object as its response, or the error status a test scripted for it; a write
+// whose operation is to fail is not made.
 #pragma once
 
 #include <mutex>
@@ -32,9 +32,13 @@ class OperationsAPI {
   OperationsAPI(const OperationsAPI&) = delete;
   OperationsAPI& operator=(const OperationsAPI&) = delete;
 
-  // Starts an operation in `stack` on the object a write produced, of type `type_url`, and answers the
-  // operation as the write's answer gives it.
-  nlohmann::json Start(std::string_view stack, std::string_view type_url, const nlohmann::json& object);
+  // The error status scripted for the next operation, which the write about to start it must not make; it is
+  // taken, so the operation after it succeeds again.
+  std::optional<nlohmann::json> TakeFailure();
+  // Starts an operation in `stack` on the object a write produced, of type `type_url`, finishing with `error`
+  // when one is given, and answers the operation as the write's answer gives it.
+  nlohmann::json Start(std::string_view stack, std::string_view type_url, const nlohmann::json& object,
+                       std::optional<nlohmann::json> error = std::nullopt);
 
   // Test hooks.
   // Operations started from now on are done after this many waits; 1 by default.
