@@ -28,30 +28,6 @@ T Parse(std::string_view json) {
   return value;
 }
 
-template <class Op>
-Outcome Summarise(const sdk::Result<cc::SuccessAnswer<Op>>& r) {
-  if (r) {
-    if constexpr (cc::kNoContent<Op>) {
-      return {"NoContent", r->Error(), 0, "", true};
-    } else {
-      const std::string payload = oa::Render(r->GetPayload());
-      return {"OK", r->Error(), 0, payload, payload == oa::Render(typename Op::Payload{})};
-    }
-  }
-  const sdk::Error& e = r.error();
-  const auto* status = e.Find<wm::CorvellanapiStatus>();
-  const std::string payload = status ? oa::Render(*status) : "";
-  const bool empty = status && payload == oa::Render(wm::CorvellanapiStatus{});
-  if (e.Find<cc::Unauthorized<Op>>()) return {"Unauthorized", e.message(), 0, payload, empty};
-  if (e.Find<cc::InternalServerError<Op>>()) return {"InternalServerError", e.message(), 0, payload, empty};
-  if (const auto* other = e.Find<cc::Default<Op>>())
-    return {"Default", e.message(), other->Code(), payload, empty};
-  if (const auto* api = e.Find<sdk::rest::APIError>()) {
-    return {"APIError " + api->operation_name, e.message(), api->code, "", false};
-  }
-  return {"error", e.message(), 0, "", false};
-}
-
 template <class Op, class Call>
 Row MakeRow(std::string group, std::string method, std::string pattern, Call call, typename Op::Params filled,
             std::string path, std::string query, std::string sample) {
@@ -65,7 +41,8 @@ Row MakeRow(std::string group, std::string method, std::string pattern, Call cal
   // Built field by field with a context, as the resources build them: the zero timeout has no effect.
   filled.Context = sdk::Context::Background();
   row.call = [call, filled](Brenvoss& b, bool with_params) {
-    return with_params ? Summarise<Op>(call(b, filled)) : Summarise<Op>(call(b, std::nullopt));
+    auto summarise = client_answers::Summarise<Op, wm::CorvellanapiStatus>;
+    return with_params ? summarise(call(b, filled)) : summarise(call(b, std::nullopt));
   };
   row.path = std::move(path);
   row.query = std::move(query);
@@ -273,8 +250,7 @@ const std::vector<Row>& Operations() {
 }
 
 std::string AnswerText(const Row& row, int code, const std::string& name, const std::string* rendering) {
-  std::string text = "[" + row.method + " " + row.pattern + "][" + std::to_string(code) + "] " + name;
-  return rendering ? text + "  " + *rendering : text + " ";
+  return client_answers::AnswerText(row.method, row.pattern, code, name, rendering);
 }
 
 }  // namespace workload_client_test

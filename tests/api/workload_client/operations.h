@@ -8,23 +8,11 @@
 #include <vector>
 
 #include "api/workload/workload_client/brenvoss.h"
+#include "tests/support/client_answers/client_answers.h"
 
 namespace workload_client_test {
 
-// What a call came back with.
-struct Outcome {
-  // "OK", "NoContent", "Unauthorized", "InternalServerError", "Default", "APIError <operation name>" or
-  // "error".
-  std::string kind;
-  // The success answer's Error() text, or the error's message.
-  std::string text;
-  // The Default answer's Code() or the runtime API error's code; 0 otherwise.
-  int code = 0;
-  // The rendering of the payload: the success model, or the error status found on the error.
-  std::string payload;
-  // The payload equals a fresh, empty one.
-  bool empty = false;
-};
+using client_answers::Outcome;
 
 struct Row {
   std::string id;
