@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <limits>
-
 namespace provider::record {
 
 namespace cty = sdk::cty;
@@ -29,12 +26,10 @@ std::string Text(const cty::Value& block, std::string_view key) {
 std::int32_t Int32(const cty::Value& block, std::string_view key) {
   const cty::Value* v = Held(block, key, cty::Kind::Number);
   if (v == nullptr) return 0;
-  // The host's check admits any 64-bit whole number; one beyond the 32-bit range is sent at the nearest
-  // limit, so the API refuses it by its own rules instead of receiving a wrapped or vanished value.
+  // The schema bounds every whole number that reaches a converter to the 32-bit range, at validation and
+  // again before each step runs, so this narrowing never changes a value.
   auto n = v->AsNumber().ToInt64();
-  if (!n) return 0;
-  using Limits = std::numeric_limits<std::int32_t>;
-  return static_cast<std::int32_t>(std::clamp<int64_t>(*n, Limits::min(), Limits::max()));
+  return n ? static_cast<std::int32_t>(*n) : 0;
 }
 
 bool Flag(const cty::Value& block, std::string_view key) {

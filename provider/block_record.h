@@ -20,7 +20,7 @@ const sdk::cty::Value* Held(const sdk::cty::Value& block, std::string_view key, 
 sdk::cty::Value Member(const sdk::cty::Value& block, std::string_view key);
 
 std::string Text(const sdk::cty::Value& block, std::string_view key);
-// Whole numbers go into the API's 32-bit fields; one outside their range is held at the nearest limit.
+// Whole numbers go into the API's 32-bit fields; the schema (Schema::Int32) keeps them within that range.
 std::int32_t Int32(const sdk::cty::Value& block, std::string_view key);
 bool Flag(const sdk::cty::Value& block, std::string_view key);
 // The blocks (or texts) of a list member; empty when the record does not hold it.

@@ -1,5 +1,7 @@
 #include "provider/config.h"
 
+#include <fmt/format.h>
+
 #include "provider/api_clients.h"
 #include "provider/path_or_contents.h"
 #include "provider/url.h"
@@ -11,37 +13,51 @@
 namespace provider {
 namespace {
 
-sdk::Result<std::string> Load(std::string_view setting, std::string_view value) {
+sdk::Result<PathOrContents> Load(std::string_view setting, std::string_view value) {
   auto read = pathOrContentsRead(value);
   if (!read)
     return sdk::Fail(sdk::Error::Wrap("error loading " + std::string(setting), std::move(read.error())));
-  return std::move(read->contents);
+  return read;
+}
+
+// A credential file written by `echo` ends with a line break, which travels as part of the credential and
+// makes the token endpoint refuse it with no hint why. The warning names the setting, never the contents.
+void WarnOfFinalLineBreak(std::string_view setting, std::string_view what, const PathOrContents& read,
+                          ConfigWarnings* warnings) {
+  if (warnings == nullptr || !read.from_file) return;
+  if (!read.contents.ends_with('\n') && !read.contents.ends_with('\r')) return;
+  warnings->push_back(fmt::format(
+      "{}: the file's contents end with a line break, which is sent as part of the {}; remove it if the {} "
+      "has none",
+      setting, what, what));
 }
 
 bool HoldsHeaderBreak(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
 
 }  // namespace
 
-sdk::Result<sdk::oauth2::TokenSourcePtr> getTokenSource(const Config& c) {
+sdk::Result<sdk::oauth2::TokenSourcePtr> getTokenSource(const Config& c, ConfigWarnings* warnings) {
   if (!c.AccessToken.empty()) {
     auto token = Load("access_token", c.AccessToken);
     if (!token) return sdk::Fail(std::move(token.error()));
-    if (HoldsHeaderBreak(*token)) {
+    if (HoldsHeaderBreak(token->contents)) {
       return sdk::Fail(
           "error loading access_token: the token contains a line break or NUL, which cannot be sent in a "
           "header "
           "(remove the final line break from the token file)");
     }
     return sdk::oauth2::StaticTokenSource(
-        sdk::oauth2::Token{.access_token = std::move(*token), .token_type = {}, .expiry = {}});
+        sdk::oauth2::Token{.access_token = std::move(token->contents), .token_type = {}, .expiry = {}});
   }
   auto id = Load("client_id", c.ClientID);
   if (!id) return sdk::Fail(std::move(id.error()));
   auto secret = Load("client_secret", c.ClientSecret);
   if (!secret) return sdk::Fail(std::move(secret.error()));
+  WarnOfFinalLineBreak("client_id", "client ID", *id, warnings);
+  WarnOfFinalLineBreak("client_secret", "secret", *secret, warnings);
   return sdk::oauth2::ClientCredentialsTokenSource(sdk::oauth2::ClientCredentials{
-      .client_id = std::move(*id),
-      .client_secret = std::move(*secret),
+      .client_id = std::move(id->contents),
+      .client_secret = std::move(secret->contents),
       .token_url = "https://" + c.BaseURL + std::string(kTokenPath),
       .client = nullptr,
   });
@@ -56,7 +72,7 @@ std::shared_ptr<const sdk::http::Client> NewAuthenticatedClient(sdk::oauth2::Tok
                                              sdk::http::kDefaultClientTimeout);
 }
 
-sdk::Status LoadAndValidate(Config& c, std::string_view terraformVersion) {
+sdk::Result<ConfigWarnings> LoadAndValidate(Config& c, std::string_view terraformVersion) {
   if (c.ClientID.empty() && c.ClientSecret.empty() && c.AccessToken.empty()) {
     return sdk::Fail("must provide either an access_token or a client_id and client_secret");
   }
@@ -78,11 +94,12 @@ sdk::Status LoadAndValidate(Config& c, std::string_view terraformVersion) {
   c.BaseURL = url->host;
   if (c.StackID.empty()) return sdk::Fail("must provide a stack to create resources in");
 
-  auto source = getTokenSource(c);
+  ConfigWarnings warnings;
+  auto source = getTokenSource(c, &warnings);
   if (!source) return sdk::Fail(std::move(source.error()));
   c.client = NewAuthenticatedClient(std::move(*source), terraformVersion);
   BuildAPIClients(c);
-  return {};
+  return warnings;
 }
 
 }  // namespace provider

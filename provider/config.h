@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "api/workload/workload_client/brenvoss.h"
 #include "sdk/base/error.h"
@@ -30,15 +31,20 @@ struct Config {
 // The token endpoint path on the API host.
 inline constexpr std::string_view kTokenPath = "/identity/v1/oauth2/token";
 
+// What the settings hold that works but is probably not meant; each becomes a warning. A warning never
+// repeats a credential.
+using ConfigWarnings = std::vector<std::string>;
+
 // Checks the settings in a fixed order (the first failure ends it, with its own text), reduces BaseURL to its
 // host, builds the token source, the authenticated client and the API client roots. The token is not fetched
 // here: the first API request that needs it fetches it.
-sdk::Status LoadAndValidate(Config& c, std::string_view terraformVersion);
+sdk::Result<ConfigWarnings> LoadAndValidate(Config& c, std::string_view terraformVersion);
 
 // A static source for an access token, else the client-credentials grant against
 // https://<BaseURL><kTokenPath>. Credentials may be given as files; an access token that holds CR, LF or NUL
-// is refused, since it could not be sent in a header.
-sdk::Result<sdk::oauth2::TokenSourcePtr> getTokenSource(const Config& c);
+// is refused, since it could not be sent in a header. A client ID or secret file whose contents end with a
+// line break is used as stored, with a warning added to `warnings` when it is given.
+sdk::Result<sdk::oauth2::TokenSourcePtr> getTokenSource(const Config& c, ConfigWarnings* warnings = nullptr);
 
 // The chain User-Agent → debug log ("Corvellan") → bearer token → standard transport, under the 60-second
 // limit.

@@ -55,12 +55,15 @@ sdk::schema::ConfigureResult configureProvider(const sdk::schema::ResourceData& 
   c->ClientSecret = text("client_secret");
 
   sdk::log::Line("[INFO] configuring corvellan provider");
-  if (auto ok = LoadAndValidate(*c, terraformVersion); !ok) {
+  auto warnings = LoadAndValidate(*c, terraformVersion);
+  if (!warnings) {
     return {.meta = {},
-            .diagnostics = {
-                sdk::schema::ErrorDiagnostic("unable to validate configuration: " + ok.error().message())}};
+            .diagnostics = {sdk::schema::ErrorDiagnostic("unable to validate configuration: " +
+                                                         warnings.error().message())}};
   }
-  return {.meta = std::shared_ptr<const Config>(std::move(c)), .diagnostics = {}};
+  sdk::schema::Diagnostics diagnostics;
+  for (auto& w : *warnings) diagnostics.push_back(sdk::schema::WarningDiagnostic(std::move(w)));
+  return {.meta = std::shared_ptr<const Config>(std::move(c)), .diagnostics = std::move(diagnostics)};
 }
 
 const Config* ConfigFromMeta(const sdk::schema::Meta& meta) {

@@ -28,7 +28,7 @@ Resource AllocationTemplate() {
   return {.schema = {
               {"allocation_class", Schema::String().Required()},
               {"ip_family", Schema::String().Required()},
-              {"prefix_length", Schema::Int().Required()},
+              {"prefix_length", Schema::Int32().Required()},
               {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
               {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional()},
           }};
@@ -46,7 +46,7 @@ Resource AllocationChoice() {
 Resource ClaimTemplate() {
   return {.schema = {
               {"ip_family", Schema::String().Required()},
-              {"prefix_length", Schema::Int().Required()},
+              {"prefix_length", Schema::Int32().Required()},
               {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
               {"allocation", OneBlock(AllocationChoice()).Optional()},
           }};
@@ -89,7 +89,7 @@ Resource VolumeClaim() {
 Resource ScaleMetric() {
   return {.schema = {
               {"metric", Schema::String().Required()},
-              {"average_utilization", Schema::Int().Optional()},
+              {"average_utilization", Schema::Int32().Optional()},
               {"average_value", Schema::String().Optional()},
           }};
 }
@@ -101,8 +101,8 @@ Resource ScaleSettings() {
 Resource Target() {
   return {.schema = {
               {"name", Schema::String().Required()},
-              {"min_replicas", Schema::Int().Required()},
-              {"max_replicas", Schema::Int().Optional()},
+              {"min_replicas", Schema::Int32().Required()},
+              {"max_replicas", Schema::Int32().Optional()},
               {"scale_settings", OneBlock(ScaleSettings()).Optional()},
               {"deployment_scope", Schema::String().Optional().Default("cityCode")},
               {"selector", Schema::List(resourceComputeMatchExpressionSchema()).Required().MinItems(1)},
@@ -141,7 +141,7 @@ Resource Resolver() {
 Resource Port() {
   return {.schema = {
               {"name", Schema::String().Required()},
-              {"port", Schema::Int().Required()},
+              {"port", Schema::Int32().Required()},
               {"protocol", Schema::String().Optional().Default("tcp")},
               {"enable_implicit_network_policy", Schema::Bool().Optional().Default(false)},
           }};
@@ -150,23 +150,23 @@ Resource Port() {
 Resource HTTPCheck() {
   return {.schema = {
               {"path", Schema::String().Optional().Default("/")},
-              {"port", Schema::Int().Required()},
+              {"port", Schema::Int32().Required()},
               {"scheme", Schema::String().Optional().Default("http")},
               {"http_headers", StringMap().Optional()},
           }};
 }
 
-Resource TCPCheck() { return {.schema = {{"port", Schema::Int().Required()}}}; }
+Resource TCPCheck() { return {.schema = {{"port", Schema::Int32().Required()}}}; }
 
 Resource Probe() {
   return {.schema = {
               {"http_get", OneBlock(HTTPCheck()).Optional()},
               {"tcp_socket", OneBlock(TCPCheck()).Optional()},
-              {"initial_delay_seconds", Schema::Int().Optional().Default(0)},
-              {"timeout_seconds", Schema::Int().Optional().Default(10)},
-              {"period_seconds", Schema::Int().Optional().Default(60)},
-              {"success_threshold", Schema::Int().Required()},
-              {"failure_threshold", Schema::Int().Required()},
+              {"initial_delay_seconds", Schema::Int32().Optional().Default(0)},
+              {"timeout_seconds", Schema::Int32().Optional().Default(10)},
+              {"period_seconds", Schema::Int32().Optional().Default(60)},
+              {"success_threshold", Schema::Int32().Required()},
+              {"failure_threshold", Schema::Int32().Required()},
           }};
 }
 
@@ -296,7 +296,7 @@ Resource resourceComputeWorkloadNetworkAssignments() {
 
 Resource resourceComputeContainerRuntimeEnvironment() {
   return {.schema = {
-              {"termination_grace_period_seconds", Schema::Int().Optional()},
+              {"termination_grace_period_seconds", Schema::Int32().Optional()},
               {"share_process_namespace", Schema::Bool().Optional().Default(false)},
               {"security_context", OneBlock(RuntimeSecurityContext()).Optional()},
               {"dns", OneBlock(resourceComputeRuntimeEnvironmentDns()).Required()},

@@ -6,6 +6,7 @@
 #include "sdk/schema/plan.h"
 #include "sdk/schema/resource_data.h"
 #include "sdk/schema/stored_form.h"
+#include "sdk/schema/validate.h"
 
 namespace sdk::schema {
 
@@ -75,6 +76,10 @@ StepOutcome ApplyStep(const ResourceType& t, const Context& ctx, const Meta& met
   bool create = prior.IsNull();
   const CrudFunc& hook = create ? r.create : r.update;
   if (!hook) return {cty::NullVal(t.type), Missing(t, create ? "be created" : "be updated in place")};
+  // A number that was unknown when the configuration was validated is known now: one out of its range fails
+  // the step before anything is sent, as validation would have.
+  if (Diagnostics numbers = CheckNumbers(r.schema, planned); HasError(numbers))
+    return {create ? cty::NullVal(t.type) : prior, std::move(numbers)};
   ResourceData data(r.schema, prior, planned);
   Diagnostics diags = Run(hook, ctx, data, meta);
   // A failed create keeps what it made once it has an ID, so that the host records (and later replaces) it; a

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "sdk/schema/core_schema.h"
 #include "sdk/schema/defaults.h"
 #include "sdk/schema/read_form.h"
 
@@ -289,6 +290,44 @@ Value MarkNewComputed(const SchemaMap& schema, const Value& planned, const Value
   return std::move(out).Done();
 }
 
+// ---- optional + computed blocks ----
+
+// An optional + computed block that the configuration leaves out is the platform's to fill (a default it
+// assigns, a status it reports). The host proposes such a block empty, as it proposes every block the
+// configuration lacks; planning that would remove what the platform holds, the platform would add it back,
+// and every plan would show the same change. So the plan keeps the prior blocks, at any depth: a block
+// element of the proposal is matched to its prior counterpart (by index in a list, by what configuration
+// decides in a set) and searched in turn. The proposal holds exactly the configuration's blocks, so an empty
+// one is one the configuration leaves out.
+Value KeepPriorBlocks(const SchemaMap& schema, const Value& prior, const Value& planned) {
+  if (planned.IsNull() || planned.IsUnknown() || prior.IsNull() || prior.IsUnknown()) return planned;
+  Edited out(planned);
+  for (const auto& [name, s] : schema) {
+    const Resource* r = s.ElemResource();
+    const Value* x = planned.Attr(name);
+    const Value* p = prior.Attr(name);
+    if (!r || !IsBlock(s) || !x || !p || x->IsNull() || x->IsUnknown() || p->IsNull() || p->IsUnknown())
+      continue;
+    if (s.optional && s.computed && x->Length() == 0) {
+      if (p->Length() > 0) out.Put(name, *p);
+      continue;
+    }
+    Edited elems(*x);
+    for (size_t i = 0; i < x->Elements().size(); ++i) {
+      const Value& e = x->Elements()[i];
+      const Value* pe = nullptr;
+      if (s.type == ValueType::List && i < p->Elements().size()) pe = &p->Elements()[i];
+      if (s.type == ValueType::Set) pe = SetCounterpart(r->schema, *p, e);
+      if (pe == nullptr) continue;
+      Value kept = KeepPriorBlocks(r->schema, *pe, e);
+      if (!(kept == e)) elems.Put(i, std::move(kept));
+    }
+    Value rebuilt = std::move(elems).Done();
+    if (!(rebuilt == *x)) out.Put(name, std::move(rebuilt));
+  }
+  return std::move(out).Done();
+}
+
 // ---- replacement ----
 
 bool HasForceNew(const SchemaMap& schema) {
@@ -336,7 +375,8 @@ Result<PlannedChange> PlanChange(const SchemaMap& schema, const Value& prior, co
   if (!planned) return std::unexpected(planned.error());
   if (prior.IsNull()) return PlannedChange{MarkNewComputed(schema, *planned, nullptr, true), {}, false};
 
-  Value kept = Suppressor(suppress, *planned).Object(schema, prior, *planned, "");
+  Value with_blocks = KeepPriorBlocks(schema, prior, *planned);
+  Value kept = Suppressor(suppress, with_blocks).Object(schema, prior, with_blocks, "");
   std::vector<Path> replace;
   ForceNewPaths(schema, prior, kept, Path(), replace);
   if (!replace.empty()) {

@@ -1,7 +1,9 @@
-// Planning a resource change so that the host accepts the plan under its strict rules: the proposal kept as
-// the host made it, defaults where the configuration is silent, unknown where only the apply can tell, prior
-// values where a suppression hook calls a difference meaningless, and the force-new paths that make it a
-// replacement.
+// Planning a resource change so that the host accepts the plan under its strict rules wherever they can be
+// met: the proposal kept as the host made it, defaults where the configuration is silent, unknown where only
+// the apply can tell, prior values where a suppression hook calls a difference meaningless, and the force-new
+// paths that make it a replacement. The one departure: an optional + computed block that the configuration
+// leaves out keeps its prior blocks (the platform fills it), which the host tolerates because every answer
+// sets legacy_type_system.
 #pragma once
 
 #include <functional>

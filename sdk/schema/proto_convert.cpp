@@ -1,5 +1,6 @@
 #include "sdk/schema/proto_convert.h"
 
+#include "sdk/base/utf8.h"
 #include "sdk/cty/msgpack.h"
 #include "sdk/schema/dynamic_value.h"
 
@@ -10,10 +11,10 @@ void ToProto(const cty::Path& path, tfplugin5::AttributePath* out) {
     auto* step = out->add_steps();
     switch (s.kind) {
       case cty::PathStep::Kind::Attribute:
-        step->set_attribute_name(s.name);
+        step->set_attribute_name(ValidUTF8(s.name));
         break;
       case cty::PathStep::Kind::Key:
-        step->set_element_key_string(s.name);
+        step->set_element_key_string(ValidUTF8(s.name));
         break;
       case cty::PathStep::Kind::Index:
         step->set_element_key_int(s.index);
@@ -25,8 +26,10 @@ void ToProto(const cty::Path& path, tfplugin5::AttributePath* out) {
 void ToProto(const Diagnostic& d, tfplugin5::Diagnostic* out) {
   out->set_severity(d.severity == Severity::Error ? tfplugin5::Diagnostic::ERROR
                                                   : tfplugin5::Diagnostic::WARNING);
-  out->set_summary(d.summary);
-  out->set_detail(d.detail);
+  // Protobuf strings must be UTF-8, and a diagnostic may repeat bytes of the input: an invalid byte is
+  // shown as U+FFFD so that the host can decode the answer.
+  out->set_summary(ValidUTF8(d.summary));
+  out->set_detail(ValidUTF8(d.detail));
   if (!d.attribute.empty()) ToProto(d.attribute, out->mutable_attribute());
 }
 

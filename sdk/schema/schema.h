@@ -7,6 +7,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ struct Schema {
   // A static default (null when there is none) and a default computed on demand.
   cty::Value default_value{};
   DefaultFunc default_func{};
+  // The whole numbers an Int accepts; by default every one that 64 bits hold.
+  int64_t min_int = std::numeric_limits<int64_t>::min();
+  int64_t max_int = std::numeric_limits<int64_t>::max();
   // Item limits of lists and sets; 0 means no limit.
   int min_items = 0;
   int max_items = 0;
@@ -64,6 +68,10 @@ struct Schema {
 
   static Schema String() { return Of(ValueType::String); }
   static Schema Int() { return Of(ValueType::Int); }
+  // A whole number bound for a 32-bit field of an API: a value beyond it is refused before anything is sent.
+  static Schema Int32() {
+    return Of(ValueType::Int).Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  }
   static Schema Float() { return Of(ValueType::Float); }
   static Schema Bool() { return Of(ValueType::Bool); }
   static Schema List(Schema element);
@@ -86,6 +94,11 @@ struct Schema {
   Schema&& Default(int v) && { return std::move(*this).Default(cty::IntVal(v)); }
   // The environment variable's text when it is set, else `fallback` (null: no default).
   Schema&& EnvDefault(std::string variable, cty::Value fallback = {}) &&;
+  Schema&& Range(int64_t min, int64_t max) && {
+    min_int = min;
+    max_int = max;
+    return std::move(*this);
+  }
   Schema&& MinItems(int n) && {
     min_items = n;
     return std::move(*this);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <optional>
+
 #include "sdk/schema/flat_path.h"
 
 namespace sdk::schema {
@@ -26,9 +29,27 @@ bool IsPresent(const cty::Value& v) {
   return true;
 }
 
+// Why a whole number does not fit the attribute's range, or nothing when it fits. A sensitive value is not
+// repeated in the message.
+std::optional<std::string> RangeProblem(const Schema& s, const cty::Number& n) {
+  const std::string shown = s.sensitive ? "the value" : n.ToString();
+  const auto i = n.ToInt64();
+  const bool bounded =
+      s.min_int != std::numeric_limits<int64_t>::min() || s.max_int != std::numeric_limits<int64_t>::max();
+  if (!i && !bounded) {
+    return "the number is out of range for an integer" + (s.sensitive ? "" : ", got " + n.ToString());
+  }
+  const bool below = i ? *i < s.min_int : n.ToString().starts_with('-');
+  if (below) return fmt::format("{} is out of range (at least {})", shown, s.min_int);
+  if (!i || *i > s.max_int) return fmt::format("{} is out of range (at most {})", shown, s.max_int);
+  return std::nullopt;
+}
+
 class Validator {
  public:
-  Validator(const SchemaMap& root, const cty::Value& config) : root_(root), config_(config) {}
+  // `numbers_only` runs the whole-number checks alone: what must still hold of values known only at apply.
+  Validator(const SchemaMap& root, const cty::Value& config, bool numbers_only)
+      : root_(root), config_(config), numbers_only_(numbers_only) {}
 
   Diagnostics Run() {
     Block(root_, config_, {}, "", false);
@@ -38,6 +59,7 @@ class Validator {
  private:
   const SchemaMap& root_;
   const cty::Value& config_;
+  const bool numbers_only_;
   Diagnostics diags_;
 
   void Error(const cty::Path& path, std::string summary) {
@@ -57,21 +79,7 @@ class Validator {
 
   void Attribute(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key,
                  bool in_set) {
-    if (s.required && IsUnset(s, v) && !HasDefaultValue(s)) {
-      Error(path, fmt::format("\"{}\": required field is not set", key));
-      return;
-    }
-    if (s.computed && !s.optional && !s.required && !v.IsNull()) {
-      Error(path, fmt::format("\"{}\": this field cannot be set", key));
-      return;
-    }
-    if (IsPresent(v)) {
-      for (const auto& other : s.conflicts_with) {
-        auto target = LookupFlat(root_, config_, other);
-        if (target && IsPresent(target->value))
-          Error(path, fmt::format("\"{}\": conflicts with {}", key, other));
-      }
-    }
+    if (!numbers_only_ && !Presence(s, v, path, key)) return;
     if (v.IsNull() || v.IsUnknown()) return;
     switch (s.type) {
       case ValueType::List:
@@ -89,28 +97,52 @@ class Validator {
     }
   }
 
+  // Required keys, keys the user may not set and conflicts; false when the value is not to be looked into.
+  bool Presence(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key) {
+    if (s.required && IsUnset(s, v) && !HasDefaultValue(s)) {
+      Error(path, fmt::format("\"{}\": required field is not set", key));
+      return false;
+    }
+    if (s.computed && !s.optional && !s.required && !v.IsNull()) {
+      Error(path, fmt::format("\"{}\": this field cannot be set", key));
+      return false;
+    }
+    if (IsPresent(v)) {
+      for (const auto& other : s.conflicts_with) {
+        auto target = LookupFlat(root_, config_, other);
+        if (target && IsPresent(target->value))
+          Error(path, fmt::format("\"{}\": conflicts with {}", key, other));
+      }
+    }
+    return true;
+  }
+
   void Sequence(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key,
                 bool in_set) {
     const auto& elems = v.Elements();
-    if (s.max_items > 0 && elems.size() > static_cast<size_t>(s.max_items)) {
-      Error(path, fmt::format("\"{}\": attribute supports {} item maximum, but config has {} declared", key,
-                              s.max_items, elems.size()));
-    }
-    if (s.min_items > 0 && elems.size() < static_cast<size_t>(s.min_items)) {
-      Error(path, fmt::format("\"{}\": attribute supports {} item minimum, but config has only {} declared",
-                              key, s.min_items, elems.size()));
-    }
+    if (!numbers_only_) ItemLimits(s, elems.size(), path, key);
     for (size_t i = 0; i < elems.size(); ++i) {
       bool element_in_set = in_set || s.type == ValueType::Set;
       cty::Path at = element_in_set ? path : path.Index(static_cast<int64_t>(i));
       std::string element_key = fmt::format("{}.{}", key, i);
       if (elems[i].IsNull()) {
-        Error(at, fmt::format("\"{}\": null value found in list", element_key));
+        if (!numbers_only_) Error(at, fmt::format("\"{}\": null value found in list", element_key));
       } else if (const Resource* r = s.ElemResource()) {
         Block(r->schema, elems[i], at, element_key + ".", element_in_set);
       } else if (const Schema* e = s.ElemSchema()) {
         Element(*e, elems[i], at, element_key, element_in_set);
       }
+    }
+  }
+
+  void ItemLimits(const Schema& s, size_t count, const cty::Path& path, const std::string& key) {
+    if (s.max_items > 0 && count > static_cast<size_t>(s.max_items)) {
+      Error(path, fmt::format("\"{}\": attribute supports {} item maximum, but config has {} declared", key,
+                              s.max_items, count));
+    }
+    if (s.min_items > 0 && count < static_cast<size_t>(s.min_items)) {
+      Error(path, fmt::format("\"{}\": attribute supports {} item minimum, but config has only {} declared",
+                              key, s.min_items, count));
     }
   }
 
@@ -135,14 +167,14 @@ class Validator {
   void Primitive(const Schema& s, const cty::Value& v, const cty::Path& path, const std::string& key) {
     if (s.type == ValueType::Int) {
       const cty::Number& n = v.AsNumber();
-      // A sensitive value is not repeated in the message.
-      std::string got = s.sensitive ? "" : ", got " + n.ToString();
       if (!n.IsInteger()) {
+        // A sensitive value is not repeated in the message.
+        std::string got = s.sensitive ? "" : ", got " + n.ToString();
         Error(path, fmt::format("\"{}\": a whole number is required{}", key, got));
         return;
       }
-      if (!n.ToInt64()) {
-        Error(path, fmt::format("\"{}\": the number is out of range for an integer{}", key, got));
+      if (auto problem = RangeProblem(s, n)) {
+        Error(path, fmt::format("\"{}\": {}", key, *problem));
         return;
       }
     }
@@ -152,7 +184,7 @@ class Validator {
   // The attribute's own hook, given the whole value: a single value, or a whole list, set or map (such as a
   // list of blocks whose names must differ).
   void Hook(const Schema& s, const cty::Value& v, const cty::Path& path) {
-    if (!s.validate) return;
+    if (!s.validate || numbers_only_) return;
     for (auto d : s.validate(v, path)) {
       if (d.attribute.empty()) d.attribute = path;
       diags_.push_back(std::move(d));
@@ -169,7 +201,11 @@ class Validator {
 }  // namespace
 
 Diagnostics ValidateConfig(const SchemaMap& schema, const cty::Value& config) {
-  return Validator(schema, config).Run();
+  return Validator(schema, config, /*numbers_only=*/false).Run();
+}
+
+Diagnostics CheckNumbers(const SchemaMap& schema, const cty::Value& value) {
+  return Validator(schema, value, /*numbers_only=*/true).Run();
 }
 
 }  // namespace sdk::schema

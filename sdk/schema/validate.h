@@ -12,4 +12,8 @@ namespace sdk::schema {
 // `config` is a value of the block's implied type.
 Diagnostics ValidateConfig(const SchemaMap& schema, const cty::Value& config);
 
+// The whole-number checks alone, over a value of the block's type: a planned value whose numbers were unknown
+// when the configuration was validated is checked again before any step sends it.
+Diagnostics CheckNumbers(const SchemaMap& schema, const cty::Value& value);
+
 }  // namespace sdk::schema

@@ -71,9 +71,13 @@ TEST(CheckCompatible, KnownValuesStayAndUnknownsKeepTheirPromises) {
       {"set element changed",
        W({{"name", S("web")}, {"port", Ports({Port(N(80), UnkS())})}}),
        W({{"name", S("web")}, {"port", Ports({Port(N(81), S("p"))})}}),
-       {"planned set element {number = 80, uid = unknown} does not correlate",
-        "actual set element {number = 81"}},
-      {"root vanished", W({{"name", S("web")}}), null_widget, {"Root object was present, but now absent"}},
+       // Problems of the planned side explain those of the actual side, which are not looked for then.
+       {"planned set element {number = 80, "}},
+      {"set element gone, another added",
+       W({{"name", S("web")}, {"port", Ports({Port(N(80), S("p"))})}}),
+       W({{"name", S("web")}, {"port", Ports({Port(N(80), S("p")), Port(N(81), S("q"))})}}),
+       {"actual set element {number = 81, ", "block set length changed from 1 to 2"}},
+      {"root vanished", W({{"name", S("web")}}), null_widget, {"root object was present, but now absent"}},
       {"sensitive changed",
        W({{"name", S("web")}, {"secret", S("s3cr3t")}}),
        W({{"name", S("web")}, {"secret", S("x")}}),
@@ -82,6 +86,8 @@ TEST(CheckCompatible, KnownValuesStayAndUnknownsKeepTheirPromises) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Problems got = CheckCompatible(Widget(), c.planned, c.actual);
+    // Paths read as the host prints them.
+    for (const auto& p : got) EXPECT_TRUE(p.starts_with(".") || p.starts_with("root")) << p;
     ASSERT_EQ(got.size(), c.problems.size()) << ::testing::PrintToString(got);
     for (size_t i = 0; i < got.size(); ++i) EXPECT_THAT(got[i], HasSubstr(c.problems[i]));
   }

@@ -13,11 +13,17 @@ namespace cty = sdk::cty;
 
 // id (optional+computed), name (required), size (optional number), endpoint (computed), labels (optional
 // map), secret (optional, sensitive); rule: LIST of {path required, weight optional+computed}; port: SET of
-// {number required, uid computed}; timeouts: SINGLE of {create optional}.
+// {number required, uid computed, protocol optional+computed}; timeouts: SINGLE of {create optional};
+// settings: GROUP of {level optional}; listener: MAP of {port required}.
 inline Block Widget() {
   Block rule{{{"path", cty::Type::String(), true}, {"weight", cty::Type::Number(), false, true, true}}, {}};
-  Block port{{{"number", cty::Type::Number(), true}, {"uid", cty::Type::String(), false, false, true}}, {}};
+  Block port{{{"number", cty::Type::Number(), true},
+              {"protocol", cty::Type::String(), false, true, true},
+              {"uid", cty::Type::String(), false, false, true}},
+             {}};
   Block timeouts{{{"create", cty::Type::String(), false, true}}, {}};
+  Block settings{{{"level", cty::Type::Number(), false, true}}, {}};
+  Block listener{{{"port", cty::Type::Number(), true}}, {}};
   return Block{{
                    {"endpoint", cty::Type::String(), false, false, true},
                    {"id", cty::Type::String(), false, true, true},
@@ -27,8 +33,10 @@ inline Block Widget() {
                    {"size", cty::Type::Number(), false, true},
                },
                {
+                   {"listener", listener, Nesting::Map},
                    {"port", port, Nesting::Set},
                    {"rule", rule, Nesting::List},
+                   {"settings", settings, Nesting::Group},
                    {"timeouts", timeouts, Nesting::Single},
                }};
 }
@@ -53,11 +61,18 @@ inline cty::Value Rule(cty::Value path, cty::Value weight) {
 inline cty::Value Rules(std::vector<cty::Value> rules) {
   return cty::ListVal(ImpliedType(Nested(Widget(), "rule").block), std::move(rules));
 }
-inline cty::Value Port(cty::Value number, cty::Value uid) {
-  return cty::ObjectVal(ImpliedType(Nested(Widget(), "port").block), {{"number", number}, {"uid", uid}});
+inline cty::Value Port(cty::Value number, cty::Value uid, cty::Value protocol = NullS()) {
+  return cty::ObjectVal(ImpliedType(Nested(Widget(), "port").block),
+                        {{"number", number}, {"uid", uid}, {"protocol", protocol}});
 }
 inline cty::Value Ports(std::vector<cty::Value> ports) {
   return cty::SetVal(ImpliedType(Nested(Widget(), "port").block), std::move(ports));
+}
+inline cty::Value Listener(cty::Value port) {
+  return cty::ObjectVal(ImpliedType(Nested(Widget(), "listener").block), {{"port", port}});
+}
+inline cty::Value Listeners(cty::ValueMap entries) {
+  return cty::MapVal(ImpliedType(Nested(Widget(), "listener").block), std::move(entries));
 }
 inline cty::Value Labels(cty::ValueMap entries) {
   return cty::MapVal(cty::Type::String(), std::move(entries));

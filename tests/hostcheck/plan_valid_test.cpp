@@ -61,6 +61,19 @@ TEST(CheckPlanValid, JudgesEachAttributeAndBlock) {
        "rule[0].path: planned value \"/x\""},
       {"refinements ignored", null_prior, W({{"name", UnkS()}}),
        W({{"name", cty::UnknownVal(cty::Type::String(), not_null)}}), nullptr},
+      {"whole block list unknown", null_prior,
+       W({{"name", S("web")}, {"rule", Rules({Rule(S("/"), NullN())})}}),
+       W({{"name", S("web")}, {"rule", cty::UnknownVal(rules)}}),
+       ".rule: attribute representing nested block must not be unknown itself; set nested attribute values "
+       "to "
+       "unknown instead"},
+      {"group block null", null_prior, W({{"name", S("web")}}),
+       W({{"name", S("web")}, {"settings", cty::NullVal(ImpliedType(Nested(Widget(), "settings").block))}}),
+       ".settings: planned for absence but config wants existence"},
+      {"map blocks counted first", null_prior,
+       W({{"name", S("web")}, {"listener", Listeners({{"b", Listener(N(1))}, {"c", Listener(N(2))}})}}),
+       W({{"name", S("web")}, {"listener", Listeners({{"a", Listener(N(1))}})}}),
+       ".listener: block count in plan (1) disagrees with count in config (2)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,8 +89,15 @@ TEST(CheckPlanValid, JudgesEachAttributeAndBlock) {
 TEST(CheckPlanValid, SensitiveValuesAreNeverShown) {
   Problems got = CheckPlanValid(Widget(), cty::NullVal(ImpliedType(Widget())), W({{"name", S("web")}}),
                                 W({{"name", S("web")}, {"secret", S("s3cr3t")}}));
-  ASSERT_EQ(got.size(), 1u);
-  EXPECT_THAT(got[0], ::testing::Not(HasSubstr("s3cr3t")));
+  EXPECT_THAT(got, ElementsAre(".secret: sensitive planned value for a non-computed attribute"));
+}
+
+TEST(CheckPlanValid, MapBlocksOfEqualCountMustHaveTheConfiguredKeys) {
+  Problems got = CheckPlanValid(Widget(), cty::NullVal(ImpliedType(Widget())),
+                                W({{"name", S("web")}, {"listener", Listeners({{"b", Listener(N(1))}})}}),
+                                W({{"name", S("web")}, {"listener", Listeners({{"a", Listener(N(1))}})}}));
+  EXPECT_THAT(got, ElementsAre(".listener[\"a\"]: block key \"a\" from plan is not present in config",
+                               ".listener: block key \"b\" from config is not present in plan"));
 }
 
 }  // namespace

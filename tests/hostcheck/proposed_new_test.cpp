@@ -34,6 +34,29 @@ TEST(ProposedNew, UpdateKeepsPriorValuesOfUnsetComputedAttributesOnly) {
   EXPECT_EQ(ProposedNew(Widget(), prior, config), want);
 }
 
+// A configured set element continues a prior one when every difference is a computed attribute that the
+// configuration leaves null; an optional + computed value the configuration sets must then be equal.
+TEST(ProposedNew, SetElementsPairWithPriorOnesThatDifferOnlyInWhatTheConfigurationLeavesToTheProvider) {
+  cty::Value prior = W({{"id", S("w-1")},
+                        {"name", S("web")},
+                        {"port", Ports({Port(N(80), S("p-80"), S("tcp")), Port(N(443), S("p-443"), S("tcp")),
+                                        Port(N(53), S("p-53"), S("udp"))})}});
+  cty::Value config = W({{"name", S("web")},
+                         {"port", Ports({Port(N(80), NullS(), S("tcp")), Port(N(443), NullS(), NullS()),
+                                         Port(N(53), NullS(), S("tcp"))})}});
+  cty::Value want = W({{"id", S("w-1")},
+                       {"name", S("web")},
+                       {"port", Ports({Port(N(80), S("p-80"), S("tcp")), Port(N(443), S("p-443"), S("tcp")),
+                                       Port(N(53), NullS(), S("tcp"))})}});
+  EXPECT_EQ(ProposedNew(Widget(), prior, config), want);
+}
+
+TEST(ProposedNew, ABlockLeftOutIsProposedEmptyWhateverThePriorHeld) {
+  cty::Value prior = W({{"id", S("w-1")}, {"name", S("web")}, {"rule", Rules({Rule(S("/"), N(1))})}});
+  cty::Value proposed = ProposedNew(Widget(), prior, W({{"name", S("web")}}));
+  EXPECT_EQ(proposed.Attr("rule")->Length(), 0u);
+}
+
 TEST(ProposedNew, UnknownsInConfigurationPassThrough) {
   cty::Type rules = ImpliedType(Nested(Widget(), "rule"));
   cty::Value prior = W({{"id", S("w-1")}, {"name", S("web")}, {"rule", Rules({Rule(S("/"), N(1))})}});

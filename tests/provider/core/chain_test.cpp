@@ -49,11 +49,12 @@ class Chain : public ::testing::Test {
     return s;
   }
 
-  // The meta value of a successful configuration.
+  // The meta value of a successful configuration (warnings allowed).
   std::shared_ptr<const provider::Config> Configured(const Settings& s) {
     auto result = Configure(s);
-    EXPECT_TRUE(result.diagnostics.empty()) << result.diagnostics[0].summary;
-    if (!result.diagnostics.empty()) return nullptr;
+    const bool failed = sdk::schema::HasError(result.diagnostics);
+    EXPECT_FALSE(failed) << result.diagnostics[0].summary;
+    if (failed) return nullptr;
     return std::any_cast<std::shared_ptr<const provider::Config>>(result.meta);
   }
 

@@ -212,4 +212,39 @@ TEST_F(Files, CredentialFilesAndTheirFailures) {
           "header (remove the final line break from the token file)");
 }
 
+// Credential files written by `echo` end with a line break, which is sent as part of the credential: the
+// configuration goes on with the contents as stored and warns, naming the setting and never the contents.
+TEST_F(Files, CredentialFileEndingInALineBreakWarns) {
+  const std::string id_warning =
+      "client_id: the file's contents end with a line break, which is sent as part of the client ID; remove "
+      "it if the client ID has none";
+  const std::string secret_warning =
+      "client_secret: the file's contents end with a line break, which is sent as part of the secret; "
+      "remove it if the secret has none";
+  struct Case {
+    Settings settings;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<Case> cases = {
+      {Valid({{"client_secret", Write("secret", "s3cr3t-value\n")}}), {secret_warning}},
+      {Valid(
+           {{"client_id", Write("id", "the-id\r\n")}, {"client_secret", Write("crlf", "s3cr3t-value\r\n")}}),
+       {id_warning, secret_warning}},
+      {Valid({{"client_secret", Write("clean", "s3cr3t-value")}}), {}},
+      // A literal value is not a file: nothing to warn of.
+      {Valid({{"client_secret", "s3cr3t-value\n"}}), {}},
+  };
+  for (const auto& c : cases) {
+    auto result = Configure(c.settings);
+    EXPECT_NE(provider::ConfigFromMeta(result.meta), nullptr);
+    std::vector<std::string> got;
+    for (const auto& d : result.diagnostics) {
+      EXPECT_EQ(d.severity, sdk::schema::Severity::Warning) << d.summary;
+      EXPECT_EQ(d.summary.find("s3cr3t"), std::string::npos) << d.summary;
+      got.push_back(d.summary);
+    }
+    EXPECT_EQ(got, c.warnings);
+  }
+}
+
 }  // namespace

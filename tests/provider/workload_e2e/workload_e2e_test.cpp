@@ -1,6 +1,6 @@
 // corvellan_compute_workload from the host to the fake platform and back: the plugin binary driven through
-// the real protocol by the test host, as a host run drives it, every answer judged by the host's strict
-// checks.
+// the real protocol by the test host, as a host run drives it, every answer judged as the host judges it.
+// Each test ends with no errors and exactly the tolerated problems it declares.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

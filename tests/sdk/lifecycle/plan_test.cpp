@@ -16,6 +16,7 @@ namespace sdk::schema {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 SchemaMap WidgetSchema() {
@@ -25,6 +26,11 @@ SchemaMap WidgetSchema() {
                     {"weight", Schema::Int().Optional().Computed()},
                     {"protocol", Schema::String().Optional().Default("tcp")},
                 }};
+  // `hops` and `assigned` are optional + computed blocks: the platform fills them when the configuration
+  // gives none.
+  rule.schema.emplace(
+      "hops",
+      Schema::List(Resource{.schema = {{"addr", Schema::String().Required()}}}).Optional().Computed());
   Resource port{.schema = {{"number", Schema::Int().Required()}, {"uid", Schema::String().Computed()}}};
   return {
       {"name", Schema::String().Required()},
@@ -41,6 +47,13 @@ SchemaMap WidgetSchema() {
            })},
       {"rule", Schema::List(rule).Optional()},
       {"port", Schema::Set(port).Optional()},
+      {"assigned", Schema::List(Resource{.schema =
+                                             {
+                                                 {"slug", Schema::String().Required()},
+                                                 {"mode", Schema::String().Optional()},
+                                             }})
+                       .Optional()
+                       .Computed()},
   };
 }
 
@@ -69,7 +82,9 @@ class Planner {
     auto got = PlanChange(schema_, prior, proposed, config, ask);
     EXPECT_TRUE(got) << got.error().message();
     if (!got) return {};
-    auto found = hostcheck::CheckPlan(host_, prior, config, got->planned, got->requires_replace);
+    hostcheck::Findings findings =
+        hostcheck::CheckPlan(host_, prior, config, got->planned, got->requires_replace);
+    hostcheck::Problems found = hostcheck::Judge(findings, false).errors;
     if (problems) {
       *problems = std::move(found);
     } else {
@@ -198,6 +213,44 @@ TEST(PlanChange, UnknownValuesAreNeverSuppressed) {
   auto got = p.Plan(prior, cty::ObjectVal(config.type(), std::move(attrs)));
   EXPECT_TRUE(got.planned.Attr("annotations")->IsUnknown());
   EXPECT_THAT(p.asked(), IsEmpty());
+}
+
+// What the platform filled into optional + computed blocks that the configuration leaves out stays planned,
+// at every depth; a strict host would call each kept LIST block a count disagreeing with the configuration.
+TEST(PlanChange, OptionalComputedBlocksLeftOutKeepTheirPriorBlocks) {
+  Planner p;
+  cty::Value prior = p.V(R"({"id":"w-1","name":"web","slug":"w","size":1,"endpoint":"e",
+                             "assigned":[{"slug":"primary","mode":"PRIMARY"}],
+                             "rule":[{"path":"/","weight":1,"protocol":"tcp","hops":[{"addr":"10.0.0.1"}]}],
+                             "port":[{"number":80,"uid":"p-80"}]})");
+  const char* left_out = R"({"name":"web","slug":"w","rule":[{"path":"/"}],"port":[{"number":80}]})";
+  hostcheck::Problems problems;
+  auto kept = p.Plan(prior, p.V(left_out), &problems);
+  EXPECT_TRUE(kept.unchanged);
+  EXPECT_EQ(kept.planned, prior);
+  EXPECT_THAT(problems,
+              ElementsAre(".assigned: block count in plan (1) disagrees with count in config (0)",
+                          ".rule[0].hops: block count in plan (1) disagrees with count in config (0)"));
+
+  // Blocks the configuration gives are planned as given; the other kept blocks stay.
+  auto given = p.Plan(prior, p.V(R"({"name":"web","slug":"w","assigned":[{"slug":"extra"}],
+                               "rule":[{"path":"/"}],"port":[{"number":80}]})"),
+                      &problems);
+  EXPECT_FALSE(given.unchanged);
+  EXPECT_EQ(given.planned.Attr("assigned")->ToDebugString(), R"([{mode = null, slug = "extra"}])");
+  EXPECT_EQ(given.planned.Attr("rule")->Elements().at(0).Attr("hops")->Length(), 1u);
+  EXPECT_THAT(problems, ElementsAre(HasSubstr(".rule[0].hops: block count in plan (1)")));
+
+  // A block element that is new has nothing to keep; neither has a create or a replacement.
+  auto added = p.Plan(prior, p.V(R"({"name":"web","slug":"w","rule":[{"path":"/"},{"path":"/b"}],
+                               "port":[{"number":80}]})"),
+                      &problems);
+  EXPECT_EQ(added.planned.Attr("rule")->Elements().at(1).Attr("hops")->Length(), 0u);
+  auto created = p.Plan(p.Null(), p.V(left_out));
+  EXPECT_EQ(created.planned.Attr("assigned")->Length(), 0u);
+  auto replaced =
+      p.Plan(prior, p.V(R"({"name":"web","slug":"w2","rule":[{"path":"/"}],"port":[{"number":80}]})"));
+  EXPECT_EQ(replaced.planned.Attr("assigned")->Length(), 0u);
 }
 
 TEST(PlanChange, DestroyPlansNull) {

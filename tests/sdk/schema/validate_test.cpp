@@ -152,3 +152,73 @@ TEST(Validate, SkipsUnknownValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole numbers bound to a range: the 32-bit one of most API fields, or a tighter one. The message names the
+// attribute and the bound it broke, never a sensitive value.
+TEST(Validate, WholeNumbersOutsideTheirRange) {
+  Resource port{.schema = {{"number", Schema::Int32().Required()}}};
+  const SchemaMap schema = {
+      {"replicas", Schema::Int32().Optional()},
+      {"pin", Schema::Int32().Optional().Sensitive()},
+      {"percent", Schema::Int().Optional().Range(0, 100)},
+      {"port", Schema::List(port).Optional()},
+      {"size", Schema::Int().Optional()},
+  };
+  const sdk::cty::Type type = ImpliedType(ToCoreBlock(schema, BlockKind::Resource));
+  struct Case {
+    const char* json;
+    std::string summary;  // empty: accepted
+  };
+  const std::vector<Case> cases = {
+      {R"({"replicas": 2147483647})", ""},
+      {R"({"replicas": -2147483648})", ""},
+      {R"({"replicas": 3000000000})", "\"replicas\": 3000000000 is out of range (at most 2147483647)"},
+      {R"({"replicas": -2147483649})", "\"replicas\": -2147483649 is out of range (at least -2147483648)"},
+      {R"({"replicas": 1e30})",
+       "\"replicas\": 1000000000000000000000000000000 is out of range (at most 2147483647)"},
+      {R"({"replicas": -1e30})",
+       "\"replicas\": -1000000000000000000000000000000 is out of range (at least -2147483648)"},
+      {R"({"pin": 4294967296})", "\"pin\": the value is out of range (at most 2147483647)"},
+      {R"({"percent": 101})", "\"percent\": 101 is out of range (at most 100)"},
+      {R"({"port": [{"number": 80}, {"number": 4294967296}]})",
+       "\"port.1.number\": 4294967296 is out of range (at most 2147483647)"},
+      {R"({"size": 3000000000})", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    auto config = sdk::cty::DecodeJson(c.json, type);
+    ASSERT_TRUE(config) << config.error().message();
+    Diagnostics got = ValidateConfig(schema, *config);
+    if (c.summary.empty()) {
+      EXPECT_TRUE(got.empty()) << got.front().summary;
+      continue;
+    }
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].summary, c.summary);
+    // The check that runs again before a step finds the same problem, and nothing else.
+    Diagnostics again = CheckNumbers(schema, *config);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].summary, c.summary);
+  }
+}
+
+// Before a step the numbers alone are checked: required keys, item limits and hooks were the configuration's
+// business, and the planned value may rightly lack what they ask.
+TEST(Validate, CheckNumbersLooksAtNumbersAlone) {
+  Resource block{.schema = {{"n", Schema::Int32().Required()}}};
+  const SchemaMap schema = {
+      {"name", Schema::String().Required().Validate([](const sdk::cty::Value&, const Path&) {
+         return Diagnostics{ErrorDiagnostic("hook ran")};
+       })},
+      {"blocks", Schema::List(block).Optional().MinItems(3)},
+  };
+  const sdk::cty::Type type = ImpliedType(ToCoreBlock(schema, BlockKind::Resource));
+  auto planned = sdk::cty::DecodeJson(R"({"name": "x", "blocks": [{"n": null}]})", type);
+  ASSERT_TRUE(planned) << planned.error().message();
+  EXPECT_TRUE(CheckNumbers(schema, *planned).empty());
+  EXPECT_EQ(ValidateConfig(schema, *planned).size(), 3u);  // hook, item minimum, required n
+}
+
+}  // namespace

@@ -41,14 +41,6 @@ std::optional<Value> ValueAt(const Value& v, const Path& path) {
 
 namespace {
 
-void CheckConforms(const Block& block, const Value& v, Problems& out) {
-  sdk::cty::Type want = ImpliedType(block);
-  if (!sdk::cty::Conforms(v.type(), want)) {
-    Report(out, Path(),
-           fmt::format("value of type {} does not conform to the schema's type", v.type().FriendlyName()));
-  }
-}
-
 // Reports every unknown left in a value that is to be stored.
 void CheckKnown(const Value& v, const Path& path, Problems& out) {
   if (v.IsUnknown()) {
@@ -66,22 +58,56 @@ void CheckKnown(const Value& v, const Path& path, Problems& out) {
 
 bool SurelyEqual(const Value& a, const Value& b) { return a.IsWhollyKnown() && b.IsWhollyKnown() && a == b; }
 
+// A known block standing in for an unknown one: every leaf unknown, nested lists and sets of one such block.
+Value UnknownStub(const Block& block) {
+  sdk::cty::ValueMap attrs;
+  for (const auto& a : block.attributes) attrs.emplace(a.name, sdk::cty::UnknownVal(a.type));
+  for (const auto& b : block.block_types) {
+    sdk::cty::Type elem = ImpliedType(b.block);
+    switch (b.nesting) {
+      case Nesting::Single:
+      case Nesting::Group:
+        attrs.emplace(b.type_name, UnknownStub(b.block));
+        break;
+      case Nesting::List:
+        attrs.emplace(b.type_name, sdk::cty::ListVal(elem, {UnknownStub(b.block)}));
+        break;
+      case Nesting::Set:
+        attrs.emplace(b.type_name, sdk::cty::SetVal(elem, {UnknownStub(b.block)}));
+        break;
+      case Nesting::Map:
+        attrs.emplace(b.type_name, sdk::cty::MapVal(elem, {}));
+        break;
+    }
+  }
+  return sdk::cty::ObjectVal(ImpliedType(block), std::move(attrs));
+}
+
 }  // namespace
 
-Problems CheckPlan(const Block& block, const Value& prior, const Value& config, const Value& planned,
-                   const std::vector<Path>& requires_replace) {
+Problems CheckConforms(const Block& block, const Value& v) {
   Problems out;
-  CheckConforms(block, planned, out);
+  sdk::cty::Type want = ImpliedType(block);
+  if (!sdk::cty::Conforms(v.type(), want)) {
+    Report(out, Path(),
+           fmt::format("value of type {} does not conform to the schema's type", v.type().FriendlyName()));
+  }
+  return out;
+}
+
+Findings CheckPlan(const Block& block, const Value& prior, const Value& config, const Value& planned,
+                   const std::vector<Path>& requires_replace) {
+  Findings out{CheckConforms(block, planned), {}};
+  if (!out.errors.empty()) return out;
   if (config.IsNull()) {
-    if (!planned.IsNull()) Report(out, Path(), "planned a non-null destroy value");
+    if (!planned.IsNull()) Report(out.errors, Path(), "planned a non-null destroy value");
     return out;
   }
-  Problems invalid = CheckPlanValid(block, prior, config, planned);
-  out.insert(out.end(), invalid.begin(), invalid.end());
+  out.relaxed = CheckPlanValid(block, prior, config, planned);
   if (!prior.IsNull()) {
     for (const auto& p : requires_replace) {
       if (!ValueAt(prior, p) && !ValueAt(planned, p)) {
-        Report(out, Path(),
+        Report(out.errors, Path(),
                fmt::format("requires replacement for a non-existent attribute path {}", p.ToString()));
       }
     }
@@ -89,33 +115,104 @@ Problems CheckPlan(const Block& block, const Value& prior, const Value& config, 
   return out;
 }
 
-Problems CheckFinalPlan(const Block& block, const Value& saved, const Value& final_plan) {
-  return CheckCompatible(block, saved, final_plan);
+std::string_view ActionName(Action a) {
+  switch (a) {
+    case Action::Create:
+      return "Create";
+    case Action::Update:
+      return "Update";
+    case Action::Replace:
+      return "DeleteThenCreate";
+    case Action::NoOp:
+      return "NoOp";
+    case Action::Delete:
+      return "Delete";
+  }
+  return "?";
 }
 
-Problems CheckApplied(const Block& block, const Value& planned, const Value& new_state,
-                      bool provider_failed) {
+Problems CheckFinalPlan(const Block& block, Action saved_action, const Value& saved, Action final_action,
+                        const Value& final_plan) {
   Problems out;
-  CheckConforms(block, new_state, out);
-  CheckKnown(new_state, Path(), out);
-  if (provider_failed) return out;
-  if (planned.IsNull() && !new_state.IsNull()) Report(out, Path(), "non-null state after delete");
-  if (!planned.IsNull() && new_state.IsNull()) Report(out, Path(), "null state after create or update");
-  if (planned.IsNull() || new_state.IsNull()) return out;
-  Problems inconsistent = CheckCompatible(block, planned, new_state);
+  bool same = final_action == saved_action ||
+              (saved_action == Action::Update && final_action == Action::NoOp) ||
+              (saved_action == Action::Replace && final_action == Action::Create);
+  if (!same) {
+    Report(out, Path(),
+           fmt::format("the planned action changed from {} to {}", ActionName(saved_action),
+                       ActionName(final_action)));
+  }
+  Problems inconsistent = CheckCompatible(block, saved, final_plan);
   out.insert(out.end(), inconsistent.begin(), inconsistent.end());
   return out;
 }
 
-Problems CheckStored(const Block& block, const Value& state, bool may_be_null) {
-  Problems out;
-  if (state.IsNull()) {
-    if (!may_be_null) Report(out, Path(), "null state");
-    return out;
-  }
-  CheckConforms(block, state, out);
-  CheckKnown(state, Path(), out);
+Findings CheckApplied(const Block& block, const Value& planned, const Value& new_state,
+                      bool provider_failed) {
+  Findings out{CheckConforms(block, new_state), {}};
+  if (!out.errors.empty()) return out;
+  CheckKnown(new_state, Path(), out.errors);
+  if (provider_failed || !out.errors.empty()) return out;
+  if (!planned.IsNull()) out.relaxed = CheckCompatible(block, planned, new_state);
+  if (planned.IsNull() && !new_state.IsNull()) Report(out.errors, Path(), "non-null state after delete");
+  if (!planned.IsNull() && new_state.IsNull())
+    Report(out.errors, Path(), "null state after create or update");
   return out;
+}
+
+Problems CheckRead(const Block& block, const Value& state) {
+  Problems out = CheckConforms(block, state);
+  if (out.empty()) CheckKnown(state, Path(), out);
+  return out;
+}
+
+Value NormalizeRead(const Block& block, const Value& state) {
+  if (state.IsNull() || state.IsUnknown()) return state;
+  sdk::cty::ValueMap attrs = state.Entries();
+  for (const auto& b : block.block_types) {
+    auto it = attrs.find(b.type_name);
+    if (it == attrs.end()) continue;
+    Value& v = it->second;
+    sdk::cty::Type elem = ImpliedType(b.block);
+    auto each = [&](auto make) {
+      std::vector<Value> elems;
+      for (const auto& e : v.Elements()) elems.push_back(NormalizeRead(b.block, e));
+      v = make(std::move(elems));
+    };
+    switch (b.nesting) {
+      case Nesting::Single:
+      case Nesting::Group:
+        if (v.IsUnknown()) {
+          v = UnknownStub(b.block);
+        } else if (v.IsNull()) {
+          if (b.nesting == Nesting::Group) v = EmptyValue(b.block);
+        } else {
+          v = NormalizeRead(b.block, v);
+        }
+        break;
+      case Nesting::List:
+        if (v.IsUnknown()) {
+          v = sdk::cty::ListVal(elem, {UnknownStub(b.block)});
+        } else if (v.IsNull()) {
+          v = sdk::cty::ListVal(elem, {});
+        } else {
+          each([&](std::vector<Value> e) { return sdk::cty::ListVal(elem, std::move(e)); });
+        }
+        break;
+      case Nesting::Set:
+        if (v.IsUnknown()) {
+          v = sdk::cty::SetVal(elem, {UnknownStub(b.block)});
+        } else if (v.IsNull()) {
+          v = sdk::cty::SetVal(elem, {});
+        } else {
+          each([&](std::vector<Value> e) { return sdk::cty::SetVal(elem, std::move(e)); });
+        }
+        break;
+      case Nesting::Map:
+        break;
+    }
+  }
+  return sdk::cty::ObjectVal(state.type(), std::move(attrs));
 }
 
 std::vector<Path> KeptReplacePaths(const Value& prior, const Value& planned,

@@ -33,19 +33,22 @@ namespace {
 using Match = std::function<bool(const Value& planned, const Value& actual)>;
 
 // Every planned element must correlate with some actual element and the reverse; sets may shrink but not
-// grow.
+// grow. Problems on the planned side explain those on the actual side, so those are not looked for then.
 void CheckSet(const Value& planned, const Value& actual, const Path& path, const Match& match,
               const char* what, Problems& out) {
+  bool planned_side = false;
   for (const auto& p : planned.Elements()) {
     bool found = false;
     for (const auto& a : actual.Elements()) found = found || match(p, a);
     if (!found) {
+      planned_side = true;
       Report(out, path,
              fmt::format("planned set element {} does not correlate with any element in actual",
                          p.ToDebugString()));
     }
   }
   for (const auto& a : actual.Elements()) {
+    if (planned_side) break;
     bool found = false;
     for (const auto& p : planned.Elements()) found = found || match(p, a);
     if (!found) {
@@ -148,7 +151,7 @@ void CheckValue(const Value& planned, const Value& actual, const Path& path, Pro
 
 void CheckObject(const Block& block, const Value& planned, const Value& actual, const Path& path,
                  Problems& out) {
-  const char* root = path.empty() ? "Root object " : "";
+  const char* root = path.empty() ? "root object " : "";
   if (planned.IsNull() && !actual.IsNull()) {
     Report(out, path, fmt::format("{}was absent, but now present", root));
     return;

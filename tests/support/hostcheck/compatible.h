@@ -1,6 +1,7 @@
 // The host's judgement of a value against the one planned before it: the final plan against the saved plan
-// during apply, and the applied state against the planned state. Known planned values must stay exactly as
-// planned; unknown ones may become anything of their type that keeps their refinements.
+// during apply (never relaxed), and the applied state against the planned state (only logged when the apply
+// answer sets legacy_type_system). Known planned values must stay exactly as planned; unknown ones may become
+// anything of their type that keeps their refinements.
 #pragma once
 
 #include "sdk/cty/value.h"

@@ -22,7 +22,7 @@ void CheckAttribute(const Attribute& a, const Value& prior_in, const Value& conf
   if (config.IsNull() && !planned.IsNull()) {
     Report(out, path,
            a.sensitive
-               ? "planned value for a non-computed attribute"
+               ? "sensitive planned value for a non-computed attribute"
                : fmt::format("planned value {} for a non-computed attribute", planned.ToDebugString()));
     return;
   }
@@ -41,79 +41,87 @@ void CheckAttribute(const Attribute& a, const Value& prior_in, const Value& conf
   }
 }
 
+constexpr const char* kUnknownElement =
+    "element representing nested block must not be unknown itself; set nested attribute values to unknown "
+    "instead";
+
 void CheckNested(const NestedBlock& nb, const Value& prior, const Value& config_in, const Value& planned,
                  const Path& path, Problems& out) {
-  if (planned.IsNull() && nb.nesting != Nesting::Single) {
-    Report(out, path,
-           fmt::format(
-               "attribute representing a {} of nested blocks must be empty to indicate no blocks, not null",
-               sdk::schema::NestingName(nb.nesting)));
-    return;
-  }
   if (Unrefined(planned) == Unrefined(config_in)) return;
   if (config_in.IsUnknown()) {
     Report(out, path, fmt::format("planned value {} for unknown dynamic block", planned.ToDebugString()));
     return;
   }
   if (planned.IsUnknown()) {
-    Report(out, path, "planned unknown value for non-computed block");
+    Report(out, path,
+           "attribute representing nested block must not be unknown itself; set nested attribute values to "
+           "unknown instead");
+    return;
+  }
+  if (nb.nesting == Nesting::Single || nb.nesting == Nesting::Group) {
+    CheckObject(nb.block, prior, config_in, planned, path, out);
+    return;
+  }
+  if (planned.IsNull()) {
+    Report(out, path,
+           fmt::format(
+               "attribute representing a {} of nested blocks must be empty to indicate no blocks, not null",
+               sdk::schema::NestingName(nb.nesting)));
     return;
   }
   sdk::cty::Type elem = ImpliedType(nb.block);
-  Value config = config_in.IsNull() && nb.nesting != Nesting::Single ? EmptyValue(nb) : config_in;
-  const char* unknown_element =
-      "element representing nested block must not be unknown itself; set nested attribute values to unknown "
-      "instead";
+  Value config = config_in.IsNull() ? EmptyValue(nb) : config_in;
+  auto prior_at = [&](const Value* p) { return p ? *p : sdk::cty::NullVal(elem); };
   switch (nb.nesting) {
     case Nesting::Single:
     case Nesting::Group:
-      CheckObject(nb.block, prior, config, planned, path, out);
       return;
-    case Nesting::List: {
+    case Nesting::List:
+    case Nesting::Map: {
       size_t n = planned.Length(), m = config.Length();
       if (n != m) {
         Report(out, path, fmt::format("block count in plan ({}) disagrees with count in config ({})", n, m));
         return;
       }
-      const auto& priors = prior.Elements();
-      for (size_t i = 0; i < n; ++i) {
-        Path at = path.Index(static_cast<int64_t>(i));
-        const Value& p = planned.Elements()[i];
+      if (nb.nesting == Nesting::List) {
+        const auto& priors = prior.IsNull() || prior.IsUnknown() ? std::vector<Value>{} : prior.Elements();
+        for (size_t i = 0; i < n; ++i) {
+          Path at = path.Index(static_cast<int64_t>(i));
+          const Value& p = planned.Elements()[i];
+          if (p.IsUnknown()) {
+            Report(out, at, kUnknownElement);
+            continue;
+          }
+          CheckObject(nb.block, prior_at(i < priors.size() ? &priors[i] : nullptr), config.Elements()[i], p,
+                      at, out);
+        }
+        return;
+      }
+      for (const auto& [label, p] : planned.Entries()) {
+        Path at = path.Key(label);
         if (p.IsUnknown()) {
-          Report(out, at, unknown_element);
+          Report(out, at, kUnknownElement);
           continue;
         }
-        CheckObject(nb.block, i < priors.size() ? priors[i] : sdk::cty::NullVal(elem), config.Elements()[i],
+        const Value* c = config.Attr(label);
+        if (!c) {
+          Report(out, at, fmt::format("block key \"{}\" from plan is not present in config", label));
+          continue;
+        }
+        CheckObject(nb.block, prior_at(prior.IsNull() || prior.IsUnknown() ? nullptr : prior.Attr(label)), *c,
                     p, at, out);
       }
-      return;
-    }
-    case Nesting::Map: {
-      for (const auto& [label, p] : planned.Entries()) {
-        if (!config.Attr(label)) {
-          Report(out, path, fmt::format("block key \"{}\" from plan is not present in config", label));
-        }
-      }
       for (const auto& [label, c] : config.Entries()) {
-        Path at = path.Key(label);
-        const Value* p = planned.Attr(label);
-        if (!p) {
+        if (!planned.Attr(label)) {
           Report(out, path, fmt::format("block key \"{}\" from config is not present in plan", label));
-          continue;
         }
-        if (p->IsUnknown()) {
-          Report(out, at, unknown_element);
-          continue;
-        }
-        const Value* pr = prior.IsNull() ? nullptr : prior.Attr(label);
-        CheckObject(nb.block, pr ? *pr : sdk::cty::NullVal(elem), c, *p, at, out);
       }
       return;
     }
     case Nesting::Set:
       // Set elements cannot be correlated with configuration; only their known-ness is checked.
       for (const auto& p : planned.Elements()) {
-        if (p.IsUnknown()) Report(out, path, unknown_element);
+        if (p.IsUnknown()) Report(out, path, kUnknownElement);
       }
       return;
   }

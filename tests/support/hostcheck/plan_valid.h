@@ -1,5 +1,6 @@
-// The host's judgement of a planned value against the prior state and the configuration it was planned from,
-// in its strict form (what the host enforces when the provider does not ask for legacy tolerance).
+// The host's judgement of a planned value against the prior state and the configuration it was planned from.
+// The host fails a plan on these problems only when the answer leaves legacy_type_system unset; otherwise it
+// logs them (see Judge).
 #pragma once
 
 #include "sdk/cty/path.h"

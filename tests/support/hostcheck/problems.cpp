@@ -7,8 +7,21 @@ namespace hostcheck {
 using sdk::cty::Kind;
 using sdk::cty::Value;
 
+Verdict Judge(const Findings& found, bool legacy_type_system) {
+  Verdict out{found.errors, {}};
+  Problems& relaxed = legacy_type_system ? out.tolerated : out.errors;
+  relaxed.insert(relaxed.end(), found.relaxed.begin(), found.relaxed.end());
+  return out;
+}
+
 void Report(Problems& to, const sdk::cty::Path& path, std::string message) {
-  to.push_back(path.empty() ? std::move(message) : path.ToString() + ": " + message);
+  if (path.empty()) {
+    to.push_back(std::move(message));
+    return;
+  }
+  // The host prints every attribute step with a dot before it, the first one too.
+  std::string at = path.ToString();
+  to.push_back((at.starts_with('[') ? "" : ".") + at + ": " + message);
 }
 
 namespace {

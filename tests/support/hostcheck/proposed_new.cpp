@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "tests/support/hostcheck/problems.h"
+
 namespace hostcheck {
 
 using sdk::cty::Type;
@@ -12,43 +14,59 @@ namespace {
 
 Value MergeObject(const Block& block, const Value& prior, const Value& config);
 
-// A prior set element reduced to what configuration could have written: every computed attribute null, at
-// every level. A configuration element is paired with a prior one only when it equals this exactly.
-Value CompareValue(const Block& block, const Value& v) {
-  if (v.IsNull() || v.IsUnknown()) return v;
-  ValueMap attrs;
+bool FitsObject(const Block& block, const Value& prior, const Value& config);
+
+// Whether a prior value inside a set element could have come from the configuration's value there: equal,
+// or, for a computed attribute, left null by the configuration. Nested sets cannot be correlated, so they
+// must be equal whole; nested lists and maps are walked element by element.
+bool FitsAttribute(const Attribute& a, const Value& prior, const Value& config) {
+  if (Unrefined(prior) == Unrefined(config)) return true;
+  if (config.type().kind() == sdk::cty::Kind::Set) return false;
+  return a.computed && config.IsNull();
+}
+
+bool FitsNested(const NestedBlock& nb, const Value& prior, const Value& config) {
+  if (Unrefined(prior) == Unrefined(config)) return true;
+  if (nb.nesting == Nesting::Set) return false;
+  // The walk goes only into what the prior value holds.
+  if (prior.IsNull() || prior.IsUnknown()) return true;
+  if (config.IsNull() || config.IsUnknown()) return false;
+  switch (nb.nesting) {
+    case Nesting::Single:
+    case Nesting::Group:
+      return FitsObject(nb.block, prior, config);
+    case Nesting::List: {
+      const auto& p = prior.Elements();
+      const auto& c = config.Elements();
+      for (size_t i = 0; i < p.size(); ++i) {
+        if (i >= c.size() || !FitsObject(nb.block, p[i], c[i])) return false;
+      }
+      return true;
+    }
+    case Nesting::Map:
+      for (const auto& [label, p] : prior.Entries()) {
+        const Value* c = config.Attr(label);
+        if (!c || !FitsObject(nb.block, p, *c)) return false;
+      }
+      return true;
+    case Nesting::Set:
+      return false;
+  }
+  return false;
+}
+
+bool FitsObject(const Block& block, const Value& prior, const Value& config) {
+  if (Unrefined(prior) == Unrefined(config)) return true;
+  if (prior.IsNull() || prior.IsUnknown()) return true;
+  if (config.IsNull() || config.IsUnknown()) return false;
   for (const auto& a : block.attributes) {
-    attrs.emplace(a.name, a.computed ? sdk::cty::NullVal(a.type) : AttrOf(v, a.name, a.type));
+    if (!FitsAttribute(a, AttrOf(prior, a.name, a.type), AttrOf(config, a.name, a.type))) return false;
   }
   for (const auto& b : block.block_types) {
-    Value nested = AttrOf(v, b.type_name, ImpliedType(b));
-    if (nested.IsNull() || nested.IsUnknown()) {
-      attrs.emplace(b.type_name, nested);
-      continue;
-    }
-    Type elem = ImpliedType(b.block);
-    switch (b.nesting) {
-      case Nesting::Single:
-      case Nesting::Group:
-        attrs.emplace(b.type_name, CompareValue(b.block, nested));
-        break;
-      case Nesting::List:
-      case Nesting::Set: {
-        std::vector<Value> elems;
-        for (const auto& e : nested.Elements()) elems.push_back(CompareValue(b.block, e));
-        attrs.emplace(b.type_name, b.nesting == Nesting::List ? sdk::cty::ListVal(elem, std::move(elems))
-                                                              : sdk::cty::SetVal(elem, std::move(elems)));
-        break;
-      }
-      case Nesting::Map: {
-        ValueMap entries;
-        for (const auto& [k, e] : nested.Entries()) entries.emplace(k, CompareValue(b.block, e));
-        attrs.emplace(b.type_name, sdk::cty::MapVal(elem, std::move(entries)));
-        break;
-      }
-    }
+    Type t = ImpliedType(b);
+    if (!FitsNested(b, AttrOf(prior, b.type_name, t), AttrOf(config, b.type_name, t))) return false;
   }
-  return sdk::cty::ObjectVal(ImpliedType(block), std::move(attrs));
+  return true;
 }
 
 Value MergeNested(const NestedBlock& nb, const Value& prior, const Value& config) {
@@ -82,16 +100,16 @@ Value MergeNested(const NestedBlock& nb, const Value& prior, const Value& config
     }
     case Nesting::Set: {
       if (config.IsNull() || config.Length() == 0) return config;
-      std::vector<Value> compare;
-      for (const auto& p : prior.Elements()) compare.push_back(CompareValue(nb.block, p));
-      std::vector<bool> used(compare.size(), false);
+      const std::vector<Value> none;
+      const auto& priors = prior.IsNull() || prior.IsUnknown() ? none : prior.Elements();
+      std::vector<bool> used(priors.size(), false);
       std::vector<Value> out;
       for (const auto& c : config.Elements()) {
         Value match = sdk::cty::NullVal(elem);
-        for (size_t i = 0; i < compare.size(); ++i) {
-          if (!used[i] && compare[i] == c) {
+        for (size_t i = 0; i < priors.size(); ++i) {
+          if (!used[i] && FitsObject(nb.block, priors[i], c)) {
             used[i] = true;
-            match = prior.Elements()[i];
+            match = priors[i];
             break;
           }
         }

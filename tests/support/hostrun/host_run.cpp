@@ -48,14 +48,85 @@ sdk::Result<Value> Host::Config(std::string_view type, std::string_view json) co
   return testhost::ConfigFromJson(**block, json);
 }
 
-hostcheck::Problems Host::problems() const {
-  std::lock_guard lock(mu_);
-  return problems_;
+std::string_view StepName(Step step) {
+  switch (step) {
+    case Step::Upgrade:
+      return "upgrade";
+    case Step::Refresh:
+      return "refresh";
+    case Step::Plan:
+      return "plan";
+    case Step::ReplacementPlan:
+      return "replacement plan";
+    case Step::FinalPlan:
+      return "final plan";
+    case Step::Apply:
+      return "apply";
+    case Step::Import:
+      return "import";
+  }
+  return "?";
 }
 
-void Host::Record(std::string_view rpc, std::string_view type, const hostcheck::Problems& found) {
+std::string Brief(const Problem& p) { return fmt::format("{}: {}", StepName(p.step), p.text); }
+
+std::vector<Problem> Host::errors() const {
   std::lock_guard lock(mu_);
-  for (const auto& p : found) problems_.push_back(fmt::format("{} {}: {}", rpc, type, p));
+  return errors_;
+}
+
+std::vector<Problem> Host::tolerated() const {
+  std::lock_guard lock(mu_);
+  return tolerated_;
+}
+
+std::vector<std::string> Host::TakeTolerated() {
+  std::lock_guard lock(mu_);
+  std::vector<std::string> out;
+  for (const auto& p : tolerated_) out.push_back(Brief(p));
+  tolerated_.clear();
+  return out;
+}
+
+void Host::ExpectTolerated(std::vector<std::string> expected) {
+  std::lock_guard lock(mu_);
+  expected_.insert(expected_.end(), std::make_move_iterator(expected.begin()),
+                   std::make_move_iterator(expected.end()));
+}
+
+std::vector<std::string> Host::problems() const {
+  std::lock_guard lock(mu_);
+  std::vector<std::string> out;
+  for (const auto& p : errors_) {
+    out.push_back(fmt::format("error in the {} of {} ({}): {}", StepName(p.step), p.type, p.call, p.text));
+  }
+  std::vector<std::string> recorded;
+  for (const auto& p : tolerated_) recorded.push_back(Brief(p));
+  if (recorded != expected_) {
+    auto lines = [](const std::vector<std::string>& v) {
+      std::string text;
+      for (const auto& line : v) text += "\n  " + line;
+      return v.empty() ? std::string(" none") : text;
+    };
+    out.push_back(
+        fmt::format("tolerated problems recorded:{}\nbut declared:{}", lines(recorded), lines(expected_)));
+  }
+  return out;
+}
+
+void Host::RecordErrors(std::string_view call, std::string_view type, Step step,
+                        const hostcheck::Problems& found) {
+  std::lock_guard lock(mu_);
+  for (const auto& text : found) errors_.push_back({std::string(call), std::string(type), step, text});
+}
+
+void Host::Record(std::string_view call, std::string_view type, Step step, const hostcheck::Findings& found,
+                  bool legacy_type_system) {
+  hostcheck::Verdict verdict = hostcheck::Judge(found, legacy_type_system);
+  RecordErrors(call, type, step, verdict.errors);
+  std::lock_guard lock(mu_);
+  for (const auto& text : verdict.tolerated)
+    tolerated_.push_back({std::string(call), std::string(type), step, text});
 }
 
 Diagnostics Host::Configure(std::string_view json) {
@@ -65,13 +136,34 @@ Diagnostics Host::Configure(std::string_view json) {
   if (!config) return {{true, "configuration: " + config.error().message(), ""}};
   auto encoded = testhost::Encode(schema_.provider, *config);
   if (!encoded) return {{true, "configuration: " + encoded.error().message(), ""}};
+  // The host validates first; what the provider answers as the prepared configuration is ignored.
+  tfplugin5::PrepareProviderConfig::Request prepare;
+  *prepare.mutable_config() = *encoded;
+  auto prepared = testhost::Call(provider_, &Stub::PrepareProviderConfig, prepare);
+  if (!prepared) return {{true, prepared.error().message(), ""}};
+  Diagnostics diags = FromProto(prepared->diagnostics());
+  if (HasError(diags)) return diags;
   *req.mutable_config() = *std::move(encoded);
   auto resp = testhost::Call(provider_, &Stub::Configure, req);
+  if (!resp) return {{true, resp.error().message(), ""}};
+  Diagnostics configured = FromProto(resp->diagnostics());
+  diags.insert(diags.end(), configured.begin(), configured.end());
+  return diags;
+}
+
+Diagnostics Host::Validate(std::string_view type, const Value& config) {
+  tfplugin5::ValidateResourceTypeConfig::Request req;
+  req.set_type_name(std::string(type));
+  auto encoded = testhost::Encode(**schema_.Resource(type), config);
+  if (!encoded) return {{true, "configuration: " + encoded.error().message(), ""}};
+  *req.mutable_config() = *std::move(encoded);
+  auto resp = testhost::Call(provider_, &Stub::ValidateResourceTypeConfig, req);
   if (!resp) return {{true, resp.error().message(), ""}};
   return FromProto(resp->diagnostics());
 }
 
-sdk::Result<Object> Host::ReadOnce(std::string_view type, const Object& current, Diagnostics& diags) {
+sdk::Result<Object> Host::ReadOnce(std::string_view type, const Object& current, Step step,
+                                   Diagnostics& diags) {
   const auto& block = **schema_.Resource(type);
   tfplugin5::ReadResource::Request req;
   req.set_type_name(std::string(type));
@@ -85,8 +177,17 @@ sdk::Result<Object> Host::ReadOnce(std::string_view type, const Object& current,
   if (HasError(diags)) return current;
   auto read = testhost::Decode(block, resp->new_state());
   if (!read) return sdk::Fail(sdk::Error::Wrap("ReadResource answer", read.error()));
-  Record("ReadResource", type, hostcheck::CheckStored(block, *read, true));
-  return Object{*read, resp->private_()};
+  hostcheck::Problems found = hostcheck::CheckRead(block, *read);
+  RecordErrors("ReadResource", type, step, found);
+  if (!found.empty()) return sdk::Fail("ReadResource: the provider produced an invalid object");
+  // The host stores the object normalised, and only logs that it had to.
+  Value normalized = hostcheck::NormalizeRead(block, *read);
+  if (!(normalized == *read)) {
+    std::lock_guard lock(mu_);
+    tolerated_.push_back(
+        {"ReadResource", std::string(type), step, "produced an invalid new value containing null blocks"});
+  }
+  return Object{normalized, resp->private_()};
 }
 
 sdk::Result<Object> Host::Refresh(std::string_view type, const Object& current) {
@@ -106,8 +207,10 @@ sdk::Result<Object> Host::Refresh(std::string_view type, const Object& current) 
   if (HasError(diags)) return sdk::Fail("UpgradeResourceState: " + diags.front().summary);
   auto upgraded = testhost::Decode(**block, upgraded_resp->upgraded_state());
   if (!upgraded) return sdk::Fail(sdk::Error::Wrap("UpgradeResourceState answer", upgraded.error()));
-  Record("UpgradeResourceState", type, hostcheck::CheckStored(**block, *upgraded, false));
-  auto read = ReadOnce(type, Object{*upgraded, current.private_data}, diags);
+  hostcheck::Problems invalid = hostcheck::CheckConforms(**block, *upgraded);
+  RecordErrors("UpgradeResourceState", type, Step::Upgrade, invalid);
+  if (!invalid.empty()) return sdk::Fail("UpgradeResourceState: invalid resource state upgrade");
+  auto read = ReadOnce(type, Object{*upgraded, current.private_data}, Step::Refresh, diags);
   if (read && HasError(diags)) return sdk::Fail("ReadResource: " + diags.front().summary);
   return read;
 }
@@ -135,9 +238,8 @@ sdk::Result<Host::PlanAnswer> Host::PlanOnce(std::string_view type, const Object
   if (!planned) return sdk::Fail(sdk::Error::Wrap("PlanResourceChange answer", planned.error()));
   out.planned = *std::move(planned);
   out.planned_private = resp->planned_private();
+  out.legacy_type_system = resp->legacy_type_system();
   for (const auto& p : resp->requires_replace()) out.requires_replace.push_back(PathFromProto(p));
-  Record("PlanResourceChange", type,
-         hostcheck::CheckPlan(block, prior.state, config, out.planned, out.requires_replace));
   return out;
 }
 
@@ -147,19 +249,35 @@ sdk::Result<Planned> Host::Plan(std::string_view type, const Object& current, co
   Planned out;
   out.prior = *prior;
   out.config = config;
+  out.diagnostics = Validate(type, config);
+  if (HasError(out.diagnostics)) return out;
   auto first = PlanOnce(type, out.prior, config);
   if (!first) return sdk::Fail(first.error());
-  out.diagnostics = first->diagnostics;
+  out.diagnostics.insert(out.diagnostics.end(), first->diagnostics.begin(), first->diagnostics.end());
   if (HasError(out.diagnostics)) return out;
+  const auto& block = **schema_.Resource(type);
+  hostcheck::Findings found =
+      hostcheck::CheckPlan(block, out.prior.state, config, first->planned, first->requires_replace);
+  Record("PlanResourceChange", type, Step::Plan, found, first->legacy_type_system);
+  if (!hostcheck::Judge(found, first->legacy_type_system).errors.empty())
+    return sdk::Fail("PlanResourceChange: the provider produced an invalid plan");
   out.planned = first->planned;
   out.planned_private = first->planned_private;
   out.replace_paths = hostcheck::KeptReplacePaths(out.prior.state, out.planned, first->requires_replace);
   out.action = hostcheck::ChooseAction(out.prior.state, out.planned, first->requires_replace);
   if (out.action == Action::Replace) {
+    // The new object is planned from a null prior; the host checks that answer for conformance only and
+    // takes only its errors.
     auto second =
         PlanOnce(type, Object{Value(sdk::cty::NullVal(out.planned.type())), first->planned_private}, config);
     if (!second) return sdk::Fail(second.error());
-    out.diagnostics = second->diagnostics;
+    if (HasError(second->diagnostics)) {
+      out.diagnostics.insert(out.diagnostics.end(), second->diagnostics.begin(), second->diagnostics.end());
+      return out;
+    }
+    hostcheck::Problems invalid = hostcheck::CheckConforms(block, second->planned);
+    RecordErrors("PlanResourceChange", type, Step::ReplacementPlan, invalid);
+    if (!invalid.empty()) return sdk::Fail("PlanResourceChange: the provider produced an invalid plan");
     out.planned = second->planned;
     out.planned_private = second->planned_private;
   }
@@ -186,7 +304,8 @@ sdk::Result<Applied> Host::ApplyOnce(std::string_view type, const Object& prior,
   auto new_state = testhost::Decode(block, resp->new_state());
   if (!new_state) return sdk::Fail(sdk::Error::Wrap("ApplyResourceChange answer", new_state.error()));
   bool failed = HasError(out.diagnostics);
-  Record("ApplyResourceChange", type, hostcheck::CheckApplied(block, planned, *new_state, failed));
+  Record("ApplyResourceChange", type, Step::Apply,
+         hostcheck::CheckApplied(block, planned, *new_state, failed), resp->legacy_type_system());
   // A null answer with errors leaves the prior object in place; anything else is stored as answered.
   out.object = failed && new_state->IsNull() ? prior : Object{*new_state, resp->private_()};
   return out;
@@ -199,6 +318,7 @@ sdk::Result<Applied> Host::Apply(std::string_view type, const Object& current, c
   Applied out{plan->action, plan->prior, plan->diagnostics};
   if (HasError(plan->diagnostics) || plan->action == Action::NoOp) return out;
   const Value& now = final_config ? *final_config : config;
+  const auto& block = **schema_.Resource(type);
   Value null_state = sdk::cty::NullVal(plan->planned.type());
   Object base = plan->prior;
   if (plan->action == Action::Replace) {
@@ -206,11 +326,23 @@ sdk::Result<Applied> Host::Apply(std::string_view type, const Object& current, c
     if (!deleted || HasError(deleted->diagnostics)) return deleted;
     base = Object{null_state, ""};
   }
+  // The final plan gets the checks of every plan, then is held to the saved one.
   auto final_plan = PlanOnce(type, base, now);
   if (!final_plan) return sdk::Fail(final_plan.error());
   if (HasError(final_plan->diagnostics)) return Applied{plan->action, base, final_plan->diagnostics};
-  Record("PlanResourceChange (final)", type,
-         hostcheck::CheckFinalPlan(**schema_.Resource(type), plan->planned, final_plan->planned));
+  hostcheck::Findings found =
+      hostcheck::CheckPlan(block, base.state, now, final_plan->planned, final_plan->requires_replace);
+  Record("PlanResourceChange", type, Step::FinalPlan, found, final_plan->legacy_type_system);
+  Action final_action =
+      hostcheck::ChooseAction(base.state, final_plan->planned, final_plan->requires_replace);
+  hostcheck::Problems inconsistent =
+      hostcheck::CheckFinalPlan(block, plan->action, plan->planned, final_action, final_plan->planned);
+  RecordErrors("PlanResourceChange", type, Step::FinalPlan, inconsistent);
+  if (!inconsistent.empty() || !hostcheck::Judge(found, final_plan->legacy_type_system).errors.empty()) {
+    return sdk::Fail("PlanResourceChange: the provider produced an inconsistent final plan");
+  }
+  // An update that turns out to change nothing is not applied.
+  if (final_action == Action::NoOp) return Applied{Action::NoOp, base, {}};
   auto applied = ApplyOnce(type, base, final_plan->planned, now, final_plan->planned_private);
   if (applied) applied->action = plan->action;
   return applied;
@@ -244,15 +376,16 @@ sdk::Result<Applied> Host::Import(std::string_view type, std::string_view id) {
   }
   const auto& imported = resp->imported_resources(0);
   hostcheck::Problems found;
-  if (imported.type_name() != type)
+  // The host takes the object as of the type the answer names; this host follows one type per run.
+  if (imported.type_name().empty()) found.push_back("didn't set type");
+  if (!imported.type_name().empty() && imported.type_name() != type)
     found.push_back("imported object of type \"" + imported.type_name() + "\"");
   auto state = testhost::Decode(**block, imported.state());
   if (!state) return sdk::Fail(sdk::Error::Wrap("ImportResourceState answer", state.error()));
-  auto stored = hostcheck::CheckStored(**block, *state, false);
-  found.insert(found.end(), stored.begin(), stored.end());
-  Record("ImportResourceState", type, found);
-  if (state->IsNull()) return sdk::Fail("import returned a null object");
-  auto read = ReadOnce(type, Object{*state, imported.private_()}, out.diagnostics);
+  if (state->IsNull()) found.push_back("Import returned null resource");
+  RecordErrors("ImportResourceState", type, Step::Import, found);
+  if (!found.empty()) return sdk::Fail("ImportResourceState: " + found.front());
+  auto read = ReadOnce(type, Object{*state, imported.private_()}, Step::Import, out.diagnostics);
   if (!read) return sdk::Fail(read.error());
   if (!HasError(out.diagnostics) && read->state.IsNull())
     return sdk::Fail("cannot import a non-existent remote object");
