@@ -12,8 +12,9 @@ void BuildAPIClients(Config& c) {
       .client = c.client,
   });
   c.brenvoss = workload_client::New(runtime);
-  // The networking root (brenvossNetworking) and then the object storage root (objectStorage) are built here,
-  // on the same runtime with the default format registry.
+  c.brenvossNetworking = ipam_client::New(runtime);
+  // The object storage root (objectStorage) is built here too, on the same runtime with the default format
+  // registry.
 }
 
 }  // namespace provider

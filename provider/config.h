@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "api/ipam/ipam_client/brenvoss_networking.h"
 #include "api/workload/workload_client/brenvoss.h"
 #include "sdk/base/error.h"
 #include "sdk/http/client.h"
@@ -24,8 +25,9 @@ struct Config {
 
   std::shared_ptr<const sdk::http::Client> client;
   // The API client roots, all sending through one REST runtime (https, the host above, base path "/") on
-  // `client`. The networking and object storage roots sit next to the workload one.
+  // `client`. The object storage root sits next to these.
   std::shared_ptr<workload_client::Brenvoss> brenvoss;
+  std::shared_ptr<ipam_client::BrenvossNetworking> brenvossNetworking;
 };
 
 // The token endpoint path on the API host.

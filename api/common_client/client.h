@@ -1,5 +1,11 @@
 // The group client: the one implementation of a group's ClientService. It holds the transport and the format
-// registry; each operation method of the group calls Call<its descriptor>.
+// registry; each operation method of the group calls Call<its descriptor>:
+//
+//   class Client final : public common_client::Client<ClientService> {
+//    public:
+//     using common_client::Client<ClientService>::Client;
+//     COMMON_CLIENT_OPERATION(GetThing)
+//   };
 #pragma once
 
 #include <optional>
@@ -7,6 +13,15 @@
 #include <vector>
 
 #include "api/common_client/operation.h"
+
+// The implementation of the slot that COMMON_CLIENT_SLOT(ID) declares: the call of the descriptor
+// ID##Operation.
+#define COMMON_CLIENT_OPERATION(ID)                                                \
+  ::sdk::Result<::common_client::SuccessAnswer<ID##Operation>> ID(                 \
+      std::optional<ID##Params> params, ::common_client::AuthInfoWriter auth_info, \
+      const ::common_client::ClientOptions& options) override {                    \
+    return Call<ID##Operation>(std::move(params), std::move(auth_info), options);  \
+  }
 
 namespace common_client {
 

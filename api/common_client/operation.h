@@ -36,6 +36,11 @@ FormatsRef DefaultFormats();
 // {"Payload":…}".
 sdk::Error UnexpectedSuccess(std::any answer, const std::string& payload_rendering, int code);
 
+// The error for a reader result other than the success answer of an operation without error answers:
+// "unexpected success response for <ID>: API contract not enforced by server. Client expected to get an
+// error, but got: <what>".
+sdk::Error UnexpectedResult(std::string_view operation_id);
+
 // An absent registry is the default one.
 template <class Op>
 sdk::Result<SuccessAnswer<Op>> Call(const Transport& transport, FormatsRef formats,
@@ -75,8 +80,10 @@ sdk::Result<SuccessAnswer<Op>> Call(const Transport& transport, FormatsRef forma
     const int code = other.Code();
     const std::string rendering = sdk::openapi::Render(other.Payload);
     return sdk::Fail(UnexpectedSuccess(std::move(other), rendering, code));
+  } else {
+    // The reader of an operation without error answers gives its success answer or an error, nothing else.
+    return sdk::Fail(UnexpectedResult(Op::kID));
   }
-  return sdk::Fail("operation " + op.id + ": the reader gave no answer");
 }
 
 }  // namespace common_client

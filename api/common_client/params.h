@@ -121,7 +121,7 @@ class Params {
   // A record with the runtime's default timeout and nothing else; no parameter defaults are filled in.
   static Self New() {
     Self record;
-    record.SetTimeout(sdk::rest::kDefaultTimeout);
+    static_cast<Params&>(record).timeout_ = sdk::rest::kDefaultTimeout;
     return record;
   }
 
@@ -154,7 +154,7 @@ class Params {
   void SetDefaults() {
     if constexpr (requires { Self::Defaults(); }) {
       Self fresh = Self::Defaults();
-      fresh.SetTimeout(timeout_);
+      static_cast<Params&>(fresh).timeout_ = timeout_;
       fresh.Context = std::move(Context);
       fresh.HTTPClient = std::move(HTTPClient);
       self() = std::move(fresh);
@@ -180,6 +180,22 @@ class Params {
   const Self& self() const { return static_cast<const Self&>(*this); }
 
   std::chrono::nanoseconds timeout_{0};
+};
+
+// For records of operations that have a query parameter named "timeout": WithTimeout and SetTimeout are that
+// parameter's (the record declares them), and the client-side timeout is the request timeout.
+template <class Self>
+class RequestTimeoutParams : public Params<Self> {
+ public:
+  Self& WithRequestTimeout(std::chrono::nanoseconds timeout) { return Params<Self>::WithTimeout(timeout); }
+  void SetRequestTimeout(std::chrono::nanoseconds timeout) { Params<Self>::SetTimeout(timeout); }
+  std::chrono::nanoseconds requestTimeout() const { return Params<Self>::timeout(); }
+
+ private:
+  // Hidden so that the client-side timeout is reached by its own name alone.
+  using Params<Self>::WithTimeout;
+  using Params<Self>::SetTimeout;
+  using Params<Self>::timeout;
 };
 
 // The four paging parameters of list operations, for records that derive from it instead of Params. Their

@@ -42,40 +42,6 @@ std::string PickScheme(const std::vector<std::string>& runtime, const std::vecto
   return schemes.front();
 }
 
-// The base path joined with the pattern; each "{name}" replaced by its value escaped as one segment. The
-// result is never normalised: empty segments and escaped dots stay as they are.
-std::string ExpandPath(std::string_view base, std::string_view pattern,
-                       const std::map<std::string, std::string>& params) {
-  while (base.ends_with('/')) base.remove_suffix(1);
-  std::string out(base);
-  if (!pattern.starts_with('/')) out.push_back('/');
-  while (!pattern.empty()) {
-    auto open = pattern.find('{');
-    auto close = open == std::string_view::npos ? open : pattern.find('}', open);
-    if (close == std::string_view::npos) {
-      out.append(pattern);
-      break;
-    }
-    out.append(pattern.substr(0, open));
-    std::string name(pattern.substr(open + 1, close - open - 1));
-    if (auto it = params.find(name); it != params.end()) {
-      out += http::PathSegmentEscape(it->second);
-    } else {
-      out.append(pattern.substr(open, close - open + 1));
-    }
-    pattern.remove_prefix(close + 1);
-  }
-  return out;
-}
-
-std::string EncodeQuery(const std::map<std::string, std::vector<std::string>>& query) {
-  std::vector<std::pair<std::string, std::string>> fields;
-  for (const auto& [key, values] : query) {
-    for (const auto& v : values) fields.emplace_back(key, v);
-  }
-  return http::FormEncode(std::move(fields));
-}
-
 std::string Join(const std::vector<std::string>& items, std::string_view sep) {
   std::string out;
   for (const auto& i : items) {
@@ -126,6 +92,38 @@ http::Request BuildRequest(const Runtime::Config& config, const Operation& op, c
 }
 
 }  // namespace
+
+std::string ExpandPath(std::string_view base, std::string_view pattern,
+                       const std::map<std::string, std::string>& params) {
+  while (base.ends_with('/')) base.remove_suffix(1);
+  std::string out(base);
+  if (!pattern.starts_with('/')) out.push_back('/');
+  while (!pattern.empty()) {
+    auto open = pattern.find('{');
+    auto close = open == std::string_view::npos ? open : pattern.find('}', open);
+    if (close == std::string_view::npos) {
+      out.append(pattern);
+      break;
+    }
+    out.append(pattern.substr(0, open));
+    std::string name(pattern.substr(open + 1, close - open - 1));
+    if (auto it = params.find(name); it != params.end()) {
+      out += http::PathSegmentEscape(it->second);
+    } else {
+      out.append(pattern.substr(open, close - open + 1));
+    }
+    pattern.remove_prefix(close + 1);
+  }
+  return out;
+}
+
+std::string EncodeQuery(const std::map<std::string, std::vector<std::string>>& query) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (const auto& [key, values] : query) {
+    for (const auto& v : values) fields.emplace_back(key, v);
+  }
+  return http::FormEncode(std::move(fields));
+}
 
 bool DebugFromEnvironment() {
   return DebugValue(std::getenv("SWAGGER_DEBUG")) || DebugValue(std::getenv("DEBUG"));

@@ -1,14 +1,23 @@
 // The REST runtime: turns operation records into HTTPS requests on one host and answers into reader input.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/http/client.h"
 #include "sdk/rest/operation.h"
 
 namespace sdk::rest {
+
+// The path of a request: the base path joined with the pattern, each "{name}" replaced by its bound value
+// escaped as one segment. The result is never normalised: empty segments and escaped dots stay as they are.
+std::string ExpandPath(std::string_view base, std::string_view pattern,
+                       const std::map<std::string, std::string>& params);
+// The query of a request: every bound value form-encoded, the keys in sorted order.
+std::string EncodeQuery(const std::map<std::string, std::vector<std::string>>& query);
 
 // SWAGGER_DEBUG, then DEBUG: on when either holds anything but "", "false" or "0".
 bool DebugFromEnvironment();

@@ -1,26 +1,11 @@
 // Selects an allocation by class and match expressions.
 #pragma once
 
-#include <string>
-
-#include "api/workload/workload_models/v1_match_expression.h"
+#include "api/workload/workload_models/allocation_types.h"
 
 namespace workload_models {
 
-struct AllocationClaimSpecAllocationClaimSpecAllocationSelector {
-  std::string AllocationClass{};
-  oa::List<V1MatchExpression> MatchExpressions{};
-
-  static const oa::Table& Fields() {
-    static const oa::Table table(
-        "AllocationClaimSpecAllocationClaimSpecAllocationSelector",
-        {
-            {"allocationClass", &AllocationClaimSpecAllocationClaimSpecAllocationSelector::AllocationClass},
-            {"matchExpressions", &AllocationClaimSpecAllocationClaimSpecAllocationSelector::MatchExpressions},
-        });
-    return table;
-  }
-  bool operator==(const AllocationClaimSpecAllocationClaimSpecAllocationSelector&) const = default;
-};
+using AllocationClaimSpecAllocationClaimSpecAllocationSelector =
+    allocation_family::ClaimAllocationSelector<AllocationTypes>;
 
 }  // namespace workload_models

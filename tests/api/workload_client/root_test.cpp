@@ -16,21 +16,10 @@ using workload_client_test::Row;
 
 // The transport and registry that each of the seven groups holds, in field order.
 std::vector<std::pair<cc::Transport, cc::FormatsRef>> Groups(const Brenvoss& root) {
-  std::vector<std::pair<cc::Transport, cc::FormatsRef>> out;
-  auto add = [&out](const auto& service) {
-    using Service = std::remove_cvref_t<decltype(*service)>;
-    const auto* client = dynamic_cast<const cc::Client<Service>*>(service.get());
-    ASSERT_NE(client, nullptr);
-    out.emplace_back(client->transport(), client->formats());
-  };
-  add(root.Infrastructure);
-  add(root.Instance);
-  add(root.InstanceLogs);
-  add(root.Instances);
-  add(root.Metrics);
-  add(root.VirtualMachineImages);
-  add(root.Workloads);
-  return out;
+  using client_table::Held;
+  return {Held(root.Infrastructure), Held(root.Instance), Held(root.InstanceLogs),
+          Held(root.Instances),      Held(root.Metrics),  Held(root.VirtualMachineImages),
+          Held(root.Workloads)};
 }
 
 TEST(WorkloadClientRoot, SetTransportReachesEveryGroup) {
@@ -66,7 +55,7 @@ TEST(WorkloadClientRoot, SetTransportReachesEveryGroup) {
     EXPECT_EQ(op.consumes, std::vector<std::string>{"application/json"}) << row.id;
     EXPECT_EQ(op.schemes, std::vector<std::string>{"https"}) << row.id;
     EXPECT_TRUE(op.context) << row.id;
-    EXPECT_EQ(sent[i].request.body().has_value(), row.body) << row.id;
+    EXPECT_EQ(sent[i].request.body().has_value(), !row.body.empty()) << row.id;
     EXPECT_EQ(sent[i].request.timeout(), std::chrono::nanoseconds(0))
         << row.id << ": a record built field by field";
   }

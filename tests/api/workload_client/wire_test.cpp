@@ -71,7 +71,7 @@ TEST_F(WorkloadClient, EveryOperationSendsItsMethodPathQueryAndBody) {
 
     const auto sent = platform.Requests();
     ASSERT_EQ(sent.size(), 2u);
-    const bool typed = row.body || row.method != "GET";
+    const bool typed = !row.body.empty() || row.method != "GET";
     for (const auto& r : sent) {
       EXPECT_EQ(r.method, row.method);
       ASSERT_NE(r.Header("Accept"), nullptr);
@@ -81,7 +81,7 @@ TEST_F(WorkloadClient, EveryOperationSendsItsMethodPathQueryAndBody) {
     }
     EXPECT_EQ(sent[0].path, row.path);
     EXPECT_EQ(sent[0].query, row.query);
-    if (row.body) {
+    if (!row.body.empty()) {
       EXPECT_TRUE(sent[0].body.starts_with("{") && sent[0].body.ends_with("}\n")) << sent[0].body;
     } else {
       EXPECT_EQ(sent[0].body, "");

@@ -118,6 +118,9 @@ TEST(LoadAndValidate, AcceptedBaseURLsKeepTheirHostAlone) {
     EXPECT_EQ(runtime->config().base_path, "/");
     EXPECT_EQ(runtime->config().schemes, std::vector<std::string>{"https"});
     EXPECT_EQ(runtime->config().client, c->client);
+    // The networking root sends through the same runtime.
+    ASSERT_NE(c->brenvossNetworking, nullptr);
+    EXPECT_EQ(c->brenvossNetworking->Transport, c->brenvoss->Transport);
     EXPECT_EQ(c->client->timeout(), std::chrono::seconds(60));
   }
 }

@@ -1,5 +1,7 @@
 #include "tests/support/recording_transport/recording_transport.h"
 
+#include "sdk/rest/runtime.h"
+
 namespace fake {
 
 void RecordingTransport::Answer(int status, std::string body, std::string media_type) {
@@ -17,8 +19,10 @@ sdk::Result<sdk::rest::Answer> RecordingTransport::Send(const sdk::rest::Operati
   if (operation.auth_info) {
     if (auto s = operation.auth_info(request); !s) return sdk::Fail(std::move(s.error()));
   }
+  std::string path = sdk::rest::ExpandPath("/", operation.path_pattern, request.path_params());
+  std::string query = sdk::rest::EncodeQuery(request.query_params());
   std::lock_guard lock(mutex_);
-  sent_.push_back({operation, std::move(request)});
+  sent_.push_back({operation, std::move(request), std::move(path), std::move(query)});
   sdk::http::Response response;
   response.status = status_;
   response.headers.Set("Content-Type", media_type_);

@@ -15,6 +15,8 @@ class RecordingTransport final : public sdk::rest::ClientTransport {
   struct Sent {
     sdk::rest::Operation operation;    // as submitted, options applied
     sdk::rest::ClientRequest request;  // what the parameter and authentication writers bound
+    std::string path;                  // the path the runtime sends under base path "/", values escaped
+    std::string query;                 // the query the runtime sends, encoded
   };
 
   // The answer to every later operation; JSON unless another media type is given.

@@ -10,11 +10,7 @@ class Client final : public common_client::Client<ClientService> {
  public:
   using common_client::Client<ClientService>::Client;
 
-  sdk::Result<GetLocationsOK> GetLocations(std::optional<GetLocationsParams> params,
-                                           common_client::AuthInfoWriter auth_info,
-                                           const common_client::ClientOptions& options) override {
-    return Call<GetLocationsOperation>(std::move(params), std::move(auth_info), options);
-  }
+  COMMON_CLIENT_OPERATION(GetLocations)
 };
 
 std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats) {

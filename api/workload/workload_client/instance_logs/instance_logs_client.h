@@ -2,24 +2,21 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "api/common_client/operation.h"
+#include "api/common_client/service.h"
 #include "api/workload/workload_client/instance_logs/get_logs_responses.h"
 
 namespace workload_client::instance_logs {
 
 using ClientOption = common_client::ClientOption;
 
-// The group's operations. Its one implementation is the Client that New makes; tests may substitute
-// their own.
+// The group's operations, in the order of their names. Its one implementation is the Client that New makes;
+// tests may substitute their own.
 class ClientService {
  public:
   virtual ~ClientService() = default;
 
-  virtual sdk::Result<GetLogsOK> GetLogs(std::optional<GetLogsParams> params = std::nullopt,
-                                         common_client::AuthInfoWriter auth_info = nullptr,
-                                         const common_client::ClientOptions& options = {}) = 0;
+  COMMON_CLIENT_SLOT(GetLogs)
   virtual void SetTransport(common_client::Transport transport) = 0;
 };
 

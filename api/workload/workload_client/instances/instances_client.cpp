@@ -10,21 +10,9 @@ class Client final : public common_client::Client<ClientService> {
  public:
   using common_client::Client<ClientService>::Client;
 
-  sdk::Result<GetWorkloadInstanceOK> GetWorkloadInstance(
-      std::optional<GetWorkloadInstanceParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override {
-    return Call<GetWorkloadInstanceOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<GetWorkloadInstancesOK> GetWorkloadInstances(
-      std::optional<GetWorkloadInstancesParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override {
-    return Call<GetWorkloadInstancesOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<RestartInstanceNoContent> RestartInstance(
-      std::optional<RestartInstanceParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override {
-    return Call<RestartInstanceOperation>(std::move(params), std::move(auth_info), options);
-  }
+  COMMON_CLIENT_OPERATION(GetWorkloadInstance)
+  COMMON_CLIENT_OPERATION(GetWorkloadInstances)
+  COMMON_CLIENT_OPERATION(RestartInstance)
 };
 
 std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats) {

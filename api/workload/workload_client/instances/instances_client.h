@@ -2,9 +2,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "api/common_client/operation.h"
+#include "api/common_client/service.h"
 #include "api/workload/workload_client/instances/get_workload_instance_responses.h"
 #include "api/workload/workload_client/instances/get_workload_instances_responses.h"
 #include "api/workload/workload_client/instances/restart_instance_responses.h"
@@ -13,24 +12,15 @@ namespace workload_client::instances {
 
 using ClientOption = common_client::ClientOption;
 
-// The group's operations. Its one implementation is the Client that New makes; tests may substitute
-// their own.
+// The group's operations, in the order of their names. Its one implementation is the Client that New makes;
+// tests may substitute their own.
 class ClientService {
  public:
   virtual ~ClientService() = default;
 
-  virtual sdk::Result<GetWorkloadInstanceOK> GetWorkloadInstance(
-      std::optional<GetWorkloadInstanceParams> params = std::nullopt,
-      common_client::AuthInfoWriter auth_info = nullptr,
-      const common_client::ClientOptions& options = {}) = 0;
-  virtual sdk::Result<GetWorkloadInstancesOK> GetWorkloadInstances(
-      std::optional<GetWorkloadInstancesParams> params = std::nullopt,
-      common_client::AuthInfoWriter auth_info = nullptr,
-      const common_client::ClientOptions& options = {}) = 0;
-  virtual sdk::Result<RestartInstanceNoContent> RestartInstance(
-      std::optional<RestartInstanceParams> params = std::nullopt,
-      common_client::AuthInfoWriter auth_info = nullptr,
-      const common_client::ClientOptions& options = {}) = 0;
+  COMMON_CLIENT_SLOT(GetWorkloadInstance)
+  COMMON_CLIENT_SLOT(GetWorkloadInstances)
+  COMMON_CLIENT_SLOT(RestartInstance)
   virtual void SetTransport(common_client::Transport transport) = 0;
 };
 

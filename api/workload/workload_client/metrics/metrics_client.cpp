@@ -10,11 +10,7 @@ class Client final : public common_client::Client<ClientService> {
  public:
   using common_client::Client<ClientService>::Client;
 
-  sdk::Result<GetMetricsOK> GetMetrics(std::optional<GetMetricsParams> params,
-                                       common_client::AuthInfoWriter auth_info,
-                                       const common_client::ClientOptions& options) override {
-    return Call<GetMetricsOperation>(std::move(params), std::move(auth_info), options);
-  }
+  COMMON_CLIENT_OPERATION(GetMetrics)
 };
 
 std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats) {

@@ -10,46 +10,14 @@ class Client final : public common_client::Client<ClientService> {
  public:
   using common_client::Client<ClientService>::Client;
 
-  sdk::Result<CreateImageOK> CreateImage(std::optional<CreateImageParams> params,
-                                         common_client::AuthInfoWriter auth_info,
-                                         const common_client::ClientOptions& options) override {
-    return Call<CreateImageOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<DeleteImageNoContent> DeleteImage(std::optional<DeleteImageParams> params,
-                                                common_client::AuthInfoWriter auth_info,
-                                                const common_client::ClientOptions& options) override {
-    return Call<DeleteImageOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<DeleteImagesForFamilyNoContent> DeleteImagesForFamily(
-      std::optional<DeleteImagesForFamilyParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override {
-    return Call<DeleteImagesForFamilyOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<GetImageOK> GetImage(std::optional<GetImageParams> params,
-                                   common_client::AuthInfoWriter auth_info,
-                                   const common_client::ClientOptions& options) override {
-    return Call<GetImageOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<GetImagesOK> GetImages(std::optional<GetImagesParams> params,
-                                     common_client::AuthInfoWriter auth_info,
-                                     const common_client::ClientOptions& options) override {
-    return Call<GetImagesOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<GetImagesForFamilyOK> GetImagesForFamily(std::optional<GetImagesForFamilyParams> params,
-                                                       common_client::AuthInfoWriter auth_info,
-                                                       const common_client::ClientOptions& options) override {
-    return Call<GetImagesForFamilyOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<UpdateImageOK> UpdateImage(std::optional<UpdateImageParams> params,
-                                         common_client::AuthInfoWriter auth_info,
-                                         const common_client::ClientOptions& options) override {
-    return Call<UpdateImageOperation>(std::move(params), std::move(auth_info), options);
-  }
-  sdk::Result<UpdateImageDeprecationOK> UpdateImageDeprecation(
-      std::optional<UpdateImageDeprecationParams> params, common_client::AuthInfoWriter auth_info,
-      const common_client::ClientOptions& options) override {
-    return Call<UpdateImageDeprecationOperation>(std::move(params), std::move(auth_info), options);
-  }
+  COMMON_CLIENT_OPERATION(CreateImage)
+  COMMON_CLIENT_OPERATION(DeleteImage)
+  COMMON_CLIENT_OPERATION(DeleteImagesForFamily)
+  COMMON_CLIENT_OPERATION(GetImage)
+  COMMON_CLIENT_OPERATION(GetImages)
+  COMMON_CLIENT_OPERATION(GetImagesForFamily)
+  COMMON_CLIENT_OPERATION(UpdateImage)
+  COMMON_CLIENT_OPERATION(UpdateImageDeprecation)
 };
 
 std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats) {
