@@ -49,6 +49,7 @@ void ListsPresent(json& object, std::initializer_list<const char*> members) {
 NetworkingAPI::NetworkingAPI(Platform& platform) {
   networks_ = Kind{.name = "network",
                    .envelope = "network",
+                   .bare_requests = true,
                    .id_prefix = "net",
                    .key_param = "network_id",
                    .required = {"name", "slug", "rootSubnet"},
