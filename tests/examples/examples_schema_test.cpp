@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "provider/resource_corvellan_compute_network_policy.h"
 #include "provider/resource_corvellan_compute_workload.h"
 #include "sdk/schema/core_schema.h"
 #include "tests/examples/hcl_scan.h"
@@ -66,13 +65,12 @@ void Check(const hclscan::Body& body, const CoreBlock& schema, const std::string
 }
 
 // The announced schema does not carry conflicts, so they come from the resource's declaration.
-void CheckConflicts(const hclscan::Body& body, const sdk::schema::Resource& resource,
-                    std::vector<std::string>& problems) {
+void CheckWorkloadConflicts(const hclscan::Body& body, std::vector<std::string>& problems) {
   auto present = [&](const std::string& key) {
     return std::ranges::count(body.attributes, key) > 0 ||
            std::ranges::any_of(body.blocks, [&](const auto& b) { return b.type == key; });
   };
-  for (const auto& [key, schema] : resource.schema) {
+  for (const auto& [key, schema] : provider::resourceComputeWorkload().schema) {
     if (!present(key)) continue;
     for (const std::string& other : schema.conflicts_with) {
       if (present(other)) problems.push_back(key + ": conflicts with " + other);
@@ -89,20 +87,13 @@ std::vector<const hclscan::Block*> Blocks(const hclscan::Body& file, std::string
   return out;
 }
 
-// Each example folder: its file, the resource type it shows, how many resources of that type it holds and the
-// declaration that gives the type's conflicts.
-struct Example {
-  std::string file;
-  std::string type;
-  size_t resources;
-  sdk::schema::Resource (*declaration)();
-};
-
 TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   auto plugin = testhost::Plugin::Start();
   ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
   auto schema = testhost::AnnouncedSchema::Fetch((*plugin)->provider());
   ASSERT_TRUE(schema.has_value()) << schema.error().message();
+  auto workload = schema->Resource("corvellan_compute_workload");
+  ASSERT_TRUE(workload.has_value()) << workload.error().message();
 
   auto providerFile = ScanExample("provider/provider.tf");
   ASSERT_TRUE(providerFile.has_value()) << providerFile.error().message();
@@ -112,25 +103,47 @@ TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   Check(providers[0]->body, schema->provider, "provider.", problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
 
-  const Example examples[] = {
-      {"corvellan_compute_workload/main.tf", "corvellan_compute_workload", 2,
-       provider::resourceComputeWorkload},
-      {"corvellan_compute_network_policy/main.tf", "corvellan_compute_network_policy", 1,
-       provider::resourceComputeNetworkPolicy},
+  auto workloadFile = ScanExample("corvellan_compute_workload/main.tf");
+  ASSERT_TRUE(workloadFile.has_value()) << workloadFile.error().message();
+  auto workloads = Blocks(*workloadFile, "resource", "corvellan_compute_workload");
+  ASSERT_EQ(workloads.size(), 2u);
+  for (const hclscan::Block* w : workloads) {
+    problems.clear();
+    Check(w->body, **workload, "", problems);
+    CheckWorkloadConflicts(w->body, problems);
+    EXPECT_EQ(problems, std::vector<std::string>{}) << "resource at line " << w->line;
+  }
+  EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
+}
+
+// Each example folder of a networking resource: every resource block in it, of whatever type, against the
+// announced schema of its type.
+TEST(Examples, NetworkingExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
+  auto plugin = testhost::Plugin::Start();
+  ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
+  auto schema = testhost::AnnouncedSchema::Fetch((*plugin)->provider());
+  ASSERT_TRUE(schema.has_value()) << schema.error().message();
+  struct Folder {
+    std::string type;
+    size_t count;  // resource blocks of the folder's own type
   };
-  for (const Example& example : examples) {
-    SCOPED_TRACE(example.file);
-    auto announced = schema->Resource(example.type);
-    ASSERT_TRUE(announced.has_value()) << announced.error().message();
-    auto file = ScanExample(example.file);
+  const Folder folders[] = {
+      {"corvellan_compute_vpc_network", 2},
+      {"corvellan_compute_vpc_network_subnet", 2},
+      {"corvellan_compute_vpc_route", 1},
+      {"corvellan_compute_network_policy", 1},
+  };
+  for (const Folder& folder : folders) {
+    auto file = ScanExample(folder.type + "/main.tf");
     ASSERT_TRUE(file.has_value()) << file.error().message();
-    auto resources = Blocks(*file, "resource", example.type);
-    ASSERT_EQ(resources.size(), example.resources);
-    for (const hclscan::Block* r : resources) {
-      problems.clear();
-      Check(r->body, **announced, "", problems);
-      CheckConflicts(r->body, example.declaration(), problems);
-      EXPECT_EQ(problems, std::vector<std::string>{}) << "resource at line " << r->line;
+    EXPECT_EQ(Blocks(*file, "resource", folder.type).size(), folder.count) << folder.type;
+    for (const hclscan::Block& block : file->blocks) {
+      if (block.type != "resource" || block.labels.empty()) continue;
+      auto resource = schema->Resource(block.labels[0]);
+      ASSERT_TRUE(resource.has_value()) << folder.type << ": " << resource.error().message();
+      std::vector<std::string> problems;
+      Check(block.body, **resource, "", problems);
+      EXPECT_EQ(problems, std::vector<std::string>{}) << folder.type << ": resource at line " << block.line;
     }
   }
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));

@@ -67,6 +67,7 @@ void DropEmptyLists(json& value) {
 NetworkingAPI::NetworkingAPI(Platform& platform) {
   networks_ = Kind{.name = "network",
                    .envelope = "network",
+                   .bare_requests = true,
                    .id_prefix = "net",
                    .key_param = "network_id",
                    .required = {"name", "slug", "rootSubnet"},

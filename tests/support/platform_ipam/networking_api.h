@@ -1,6 +1,7 @@
 // The networking API of the fake Corvellan platform: networks and network policies per stack, and each
 // network's subnets and routes, on one IpamStore that further kinds (allocations, claims, operations) can
-// share through Store().
+// share through Store(). A network's create and update bodies are the network's members themselves; every
+// other body, and every answer, is an envelope: {"network": {...}}, {"subnet": {...}} and so on.
 //
 // Beyond what the store does for every kind, the platform fills in: a network's IP families when none are
 // given ("IPv4", and "IPv6" with an IPv6 subnet) and its virtual network identifier; a subnet's or route's
