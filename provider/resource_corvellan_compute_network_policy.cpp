@@ -2,6 +2,7 @@
 
 #include "provider/resource_corvellan_compute_network_policy_steps.h"
 #include "provider/resource_corvellan_core.h"
+#include "provider/resource_steps.h"
 #include "provider/validation.h"
 
 namespace provider {
@@ -81,7 +82,7 @@ Resource resourceComputeNetworkPolicy() {
   r.read = resourceComputeNetworkPolicyRead;
   r.update = resourceComputeNetworkPolicyUpdate;
   r.del = resourceComputeNetworkPolicyDelete;
-  r.importer = sdk::schema::Importer{resourceComputeNetworkPolicyImportState};
+  r.importer = sdk::schema::Importer{importByResourceID};
   // The platform bumps the version on every update.
   r.changed_by_update = {"version"};
   return r;

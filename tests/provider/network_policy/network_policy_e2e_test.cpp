@@ -1,27 +1,23 @@
 // corvellan_compute_network_policy from the host to the fake platform and back: the plugin binary driven
 // through the real protocol by the test host, every answer judged by the host's strict checks. The platform
 // answers with what it adds (ID, stack, version, timestamps) and without the empty lists it never writes.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
-#include "tests/support/host/plugin.h"
+#include "tests/provider/vpc_e2e/vpc_fixture.h"
 #include "tests/support/host/rpc.h"
-#include "tests/support/hostrun/host_run.h"
-#include "tests/support/platform/platform.h"
-#include "tests/support/platform_ipam/networking_api.h"
+#include "tests/support/hostrun/state_path.h"
 
 namespace {
 
 using hostrun::Action;
+using hostrun::At;
 using nlohmann::json;
 using sdk::cty::Value;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using vpc_e2e::kStack;
 
 constexpr const char* kType = "corvellan_compute_network_policy";
-constexpr const char* kStack = "stack-e2e";
 
 // Two ingress rules (TCP ports from an address block with an exception; ICMP from a network) and one egress
 // rule to instances.
@@ -41,73 +37,18 @@ json Policy() {
        "to": [{"instance_selector": [{"key": "role", "operator": "NotIn", "values": ["resolver"]}]}]}]})");
 }
 
-std::string Id(const hostrun::Object& o) { return o.state.Attr("id")->AsString(); }
-// The value at a dotted path of attribute names and list indexes ("ingress.0.from.0.ip_block").
-const Value& At(const Value& v, std::string_view path) {
-  const Value* at = &v;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t dot = std::min(path.find('.', start), path.size());
-    std::string_view part = path.substr(start, dot - start);
-    at = !part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))
-             ? &at->Elements().at(std::stoul(std::string(part)))
-             : at->Attr(part);
-    if (at == nullptr) throw std::runtime_error("no " + std::string(path));
-    start = dot + 1;
-  }
-  return *at;
-}
 std::string Text(const hostrun::Object& o, std::string_view path) { return At(o.state, path).AsString(); }
 
-class NetworkPolicyE2E : public ::testing::Test {
+class NetworkPolicyE2E : public vpc_e2e::VpcE2E {
  protected:
-  NetworkPolicyE2E() : api_(platform_) {}
-
-  void SetUp() override {
-    testhost::Options options;
-    options.env = {{"SSL_CERT_FILE", platform_.CAFile()}, {"no_proxy", "127.0.0.1"}};
-    auto plugin = testhost::Plugin::Start(options);
-    ASSERT_TRUE(plugin) << plugin.error().message();
-    plugin_ = *std::move(plugin);
-    auto schema = testhost::AnnouncedSchema::Fetch(plugin_->provider());
-    ASSERT_TRUE(schema) << schema.error().message();
-    block_ = **schema->Resource(kType);
-    host_ = std::make_unique<hostrun::Host>(plugin_->provider(), *std::move(schema));
-    json settings = {{"client_id", fake::Platform::kClientID},
-                     {"client_secret", fake::Platform::kClientSecret},
-                     {"stack_id", kStack},
-                     {"base_url", platform_.BaseURL()}};
-    auto diags = host_->Configure(settings.dump());
-    ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
-  }
-  void TearDown() override {
-    if (host_) {
-      EXPECT_THAT(host_->problems(), IsEmpty());
-    }
-    if (plugin_) plugin_->Stop();
-  }
-
-  Value Config(const json& config) {
-    auto v = host_->Config(kType, config.dump());
-    EXPECT_TRUE(v) << v.error().message();
-    return v.value_or(Value());
-  }
-  hostrun::Object Nothing() { return {sdk::cty::NullVal(Config(Policy()).type()), ""}; }
-
+  Value Config(const json& config) { return VpcE2E::Config(kType, config); }
+  hostrun::Object Nothing() { return VpcE2E::Nothing(kType); }
   hostrun::Applied Apply(const hostrun::Object& current, const json& config) {
-    auto applied = host_->Apply(kType, current, Config(config));
-    EXPECT_TRUE(applied) << applied.error().message();
-    return applied.value_or(hostrun::Applied());
+    return VpcE2E::Apply(kType, current, config);
   }
-  hostrun::Applied Create(const json& config) {
-    auto created = Apply(Nothing(), config);
-    EXPECT_THAT(created.diagnostics, IsEmpty());
-    return created;
-  }
+  hostrun::Applied Create(const json& config) { return VpcE2E::Create(kType, config); }
   Action PlanAction(const hostrun::Object& current, const json& config) {
-    auto plan = host_->Plan(kType, current, Config(config));
-    EXPECT_TRUE(plan) << plan.error().message();
-    return plan ? plan->action : Action::NoOp;
+    return VpcE2E::PlanAction(kType, current, config);
   }
 
   std::optional<json> Stored(const std::string& id) const {
@@ -115,21 +56,7 @@ class NetworkPolicyE2E : public ::testing::Test {
   }
   std::vector<std::string> StoredIDs() const { return api_.Store().Keys(api_.Policies(), {kStack, ""}); }
   static std::string Path(const std::string& id) { return fake::NetworkingAPI::PolicyPath(kStack, id); }
-
-  // The bodies of one method's requests to one path since the last ClearRequests.
-  std::vector<json> Sent(std::string_view method, const std::string& path) {
-    std::vector<json> out;
-    for (const auto& r : platform_.Requests(path)) {
-      if (r.method == method) out.push_back(r.body.empty() ? json() : json::parse(r.body));
-    }
-    return out;
-  }
-
-  fake::Platform platform_;
-  fake::NetworkingAPI api_;
-  sdk::schema::CoreBlock block_;  // the resource's block as the plugin announced it
-  std::unique_ptr<testhost::Plugin> plugin_;
-  std::unique_ptr<hostrun::Host> host_;
+  static std::string Collection() { return std::string("/ipam/v1/stacks/") + kStack + "/network_policies"; }
 };
 
 // What state holds after a create, an update and an import of the same policy.
@@ -157,9 +84,8 @@ TEST_F(NetworkPolicyE2E, APolicyIsCreatedUpdatedImportedAndDeletedWithNothingToP
   auto created = Create(Policy());
   ASSERT_FALSE(created.object.state.IsNull());
   const std::string id = Id(created.object);
-  auto posted = Sent("POST", std::string("/ipam/v1/stacks/") + kStack + "/network_policies");
-  ASSERT_EQ(posted.size(), 1u);
-  EXPECT_FALSE(posted[0]["networkPolicy"].contains("id"));
+  const json posted = Body("POST", Collection())["networkPolicy"];
+  EXPECT_FALSE(posted.contains("id"));
   auto stored = Stored(id);
   ASSERT_TRUE(stored);
   EXPECT_EQ((*stored)["id"], id);
@@ -167,7 +93,7 @@ TEST_F(NetworkPolicyE2E, APolicyIsCreatedUpdatedImportedAndDeletedWithNothingToP
   EXPECT_EQ(Text(created.object, "version"), "1");
   EXPECT_TRUE((*stored)["metadata"].contains("createdAt"));
   // The platform leaves out the empty lists it was sent.
-  EXPECT_EQ(posted[0]["networkPolicy"]["spec"]["networkSelectors"], json::array());
+  EXPECT_EQ(posted["spec"]["networkSelectors"], json::array());
   EXPECT_FALSE((*stored)["spec"].contains("networkSelectors"));
   EXPECT_FALSE((*stored)["spec"]["ingress"][0]["from"].contains("instanceSelectors"));
   ExpectThePolicy(created.object, "web tier");
@@ -184,13 +110,11 @@ TEST_F(NetworkPolicyE2E, APolicyIsCreatedUpdatedImportedAndDeletedWithNothingToP
   auto updated = Apply(created.object, changed);
   EXPECT_EQ(updated.action, Action::Update);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
-  auto put = Sent("PUT", Path(id));
-  ASSERT_EQ(put.size(), 1u);
-  const json& body = put[0]["networkPolicy"];
+  const json body = Body("PUT", Path(id))["networkPolicy"];
   EXPECT_EQ(body["id"], id);
   EXPECT_EQ(body["metadata"]["version"], "1");
   EXPECT_EQ(body["description"], "web tier, reviewed");
-  EXPECT_EQ(body["spec"], posted[0]["networkPolicy"]["spec"]);
+  EXPECT_EQ(body["spec"], posted["spec"]);
   EXPECT_EQ(Text(updated.object, "version"), "2");
   EXPECT_EQ((*Stored(id))["description"], "web tier, reviewed");
   ExpectThePolicy(updated.object, "web tier, reviewed");
@@ -225,10 +149,9 @@ TEST_F(NetworkPolicyE2E, AnUpdateAfterAChangeOnThePlatformCarriesTheVersionReadL
   auto updated = Apply(created.object, Policy());
   EXPECT_EQ(updated.action, Action::Update);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
-  auto put = Sent("PUT", Path(id));
-  ASSERT_EQ(put.size(), 1u);
-  EXPECT_EQ(put[0]["networkPolicy"]["metadata"]["version"], "9");
-  EXPECT_EQ(put[0]["networkPolicy"]["spec"]["priority"], 100);
+  const json body = Body("PUT", Path(id))["networkPolicy"];
+  EXPECT_EQ(body["metadata"]["version"], "9");
+  EXPECT_EQ(body["spec"]["priority"], 100);
   EXPECT_EQ(Text(updated.object, "version"), "10");
   EXPECT_EQ(PlanAction(updated.object, Policy()), Action::NoOp);
 }
@@ -376,13 +299,16 @@ TEST_F(NetworkPolicyE2E, AnAddressBlockThatIsNoCIDRIsRefusedAtValidation) {
        "could not parse '10.2.0.0/99' as a valid CIDR: invalid CIDR address: 10.2.0.0/99",
        "except"},
   };
+  auto announced = testhost::AnnouncedSchema::Fetch(plugin_->provider());
+  ASSERT_TRUE(announced) << announced.error().message();
+  const sdk::schema::CoreBlock& block = **announced->Resource(kType);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.summary);
     json config = Policy();
     config["ingress"][0]["from"][0]["ip_block"] = {{{"cidr", c.cidr}, {"except", c.except}}};
     tfplugin5::ValidateResourceTypeConfig::Request request;
     request.set_type_name(kType);
-    *request.mutable_config() = *testhost::Encode(block_, Config(config));
+    *request.mutable_config() = *testhost::Encode(block, Config(config));
     auto response =
         testhost::Call(plugin_->provider(), &tfplugin5::Provider::Stub::ValidateResourceTypeConfig, request);
     ASSERT_TRUE(response) << response.error().message();
