@@ -10,6 +10,7 @@ void BrenvossNetworking::SetTransport(common_client::Transport transport) {
   auto hand_to = [&transport](const auto& group) {
     if (group) group->SetTransport(transport);
   };
+  hand_to(Allocations);
   hand_to(NetworkPolicies);
   hand_to(Operations);
   hand_to(VirtualPrivateCloud);
@@ -19,6 +20,7 @@ std::shared_ptr<BrenvossNetworking> New(common_client::Transport transport,
                                         common_client::FormatsRef formats) {
   if (!formats) formats = common_client::DefaultFormats();
   auto root = std::make_shared<BrenvossNetworking>();
+  root->Allocations = allocations::New(transport, formats);
   root->NetworkPolicies = network_policies::New(transport, formats);
   root->Operations = operations::New(transport, formats);
   root->VirtualPrivateCloud = virtual_private_cloud::New(transport, formats);

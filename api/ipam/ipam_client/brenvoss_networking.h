@@ -7,6 +7,7 @@
 
 #include "api/common_client/operation.h"
 #include "api/common_client/transport_config.h"
+#include "api/ipam/ipam_client/allocations/allocations_client.h"
 #include "api/ipam/ipam_client/network_policies/network_policies_client.h"
 #include "api/ipam/ipam_client/operations/operations_client.h"
 #include "api/ipam/ipam_client/virtual_private_cloud/virtual_private_cloud_client.h"
@@ -18,6 +19,7 @@ using common_client::DefaultTransportConfig;
 using common_client::TransportConfig;
 
 struct BrenvossNetworking {
+  std::shared_ptr<allocations::ClientService> Allocations;
   std::shared_ptr<network_policies::ClientService> NetworkPolicies;
   std::shared_ptr<operations::ClientService> Operations;
   std::shared_ptr<virtual_private_cloud::ClientService> VirtualPrivateCloud;

@@ -80,7 +80,7 @@ TEST_F(NetworkingAnswers, EveryAnswerTextFollowsTheFormula) {
       ++texts;
     }
   }
-  EXPECT_EQ(texts, 83);
+  EXPECT_EQ(texts, 123);
 }
 
 TEST_F(NetworkingAnswers, UndocumentedStatusesAndBadBodies) {

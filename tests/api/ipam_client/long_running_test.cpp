@@ -79,8 +79,8 @@ TEST_F(LongRunningOperations, AnOperationNameFromAnAnswerStaysOneSegmentOfTheWai
   };
   for (const auto& [name, segment] : names) {
     transport->Answer(200, R"({"name":")" + name + R"("})");
-    auto started = root->Operations->GetOperation(
-        op::GetOperationParams{}.WithStackID("s").WithOperationName("operation-1"));
+    auto started = root->Allocations->DeleteAllocation(
+        ipam_client::allocations::DeleteAllocationParams{}.WithStackID("s").WithAllocationSlug("a"));
     ASSERT_TRUE(started) << started.error().message();
     ASSERT_EQ(started->GetPayload().Name, name);
     transport->Clear();

@@ -32,6 +32,7 @@ Row MakeRow(Args&&... args) {
 std::vector<Row> Build() {
   namespace vpc = ipam_client::virtual_private_cloud;
   namespace np = ipam_client::network_policies;
+  namespace al = ipam_client::allocations;
   namespace op = ipam_client::operations;
   const std::string network = R"({"network":{"id":"n-1","name":"net"}})";
   const std::string subnet = R"({"subnet":{"id":"s-1","prefix":"10.0.0.0/24"}})";
@@ -184,6 +185,61 @@ std::vector<Row> Build() {
           np::UpdateNetworkPolicyParams{}.WithStackID(kStack).WithNetworkPolicyID(kPolicy).WithBody(
               Parse<im::V1UpdateNetworkPolicyRequest>(R"({"networkPolicy":{"description":"d"}})")),
           policies + "/p%3F1%23", "", policy),
+      // allocations
+      MakeRow<al::CreateAllocationOperation>(
+          "allocations", "POST", "/ipam/v1/stacks/{stack_id}/allocations",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->CreateAllocation(std::move(p)); },
+          al::CreateAllocationParams{}.WithStackID(kStack).WithBody(
+              Parse<im::V1CreateAllocationRequest>(R"({"allocation":{"slug":"a-1"}})")),
+          allocations, "", operation),
+      MakeRow<al::CreateAllocationClaimOperation>(
+          "allocations", "POST", "/ipam/v1/stacks/{stack_id}/allocation_claims",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->CreateAllocationClaim(std::move(p)); },
+          al::CreateAllocationClaimParams{}.WithStackID(kStack).WithBody(
+              Parse<im::V1CreateAllocationClaimRequest>(R"({"allocationClaim":{"slug":"c-1"}})")),
+          claims, "", operation),
+      MakeRow<al::DeleteAllocationOperation>(
+          "allocations", "DELETE", "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->DeleteAllocation(std::move(p)); },
+          al::DeleteAllocationParams{}.WithStackID(kStack).WithAllocationSlug(kAllocation),
+          allocations + "/a%2F..%2Fb", "", operation),
+      MakeRow<al::DeleteAllocationClaimOperation>(
+          "allocations", "DELETE", "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->DeleteAllocationClaim(std::move(p)); },
+          al::DeleteAllocationClaimParams{}.WithStackID(kStack).WithAllocationClaimSlug(kClaim), claims + "/",
+          "", operation),
+      MakeRow<al::GetAllocationOperation>(
+          "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->GetAllocation(std::move(p)); },
+          al::GetAllocationParams{}.WithStackID(kStack).WithAllocationSlug(kAllocation),
+          allocations + "/a%2F..%2Fb", "", allocation),
+      MakeRow<al::GetAllocationClaimOperation>(
+          "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->GetAllocationClaim(std::move(p)); },
+          al::GetAllocationClaimParams{}.WithStackID(kStack).WithAllocationClaimSlug(kClaim), claims + "/",
+          "", claim),
+      MakeRow<al::GetAllocationClaimsOperation>(
+          "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocation_claims",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->GetAllocationClaims(std::move(p)); },
+          paged(al::GetAllocationClaimsParams{}.WithStackID(kStack)), claims, paged_query, page),
+      MakeRow<al::GetAllocationsOperation>(
+          "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocations",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->GetAllocations(std::move(p)); },
+          filter(al::GetAllocationsParams{}.WithStackID(kStack)), allocations, filter_query, page),
+      MakeRow<al::UpdateAllocationOperation>(
+          "allocations", "PATCH", "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->UpdateAllocation(std::move(p)); },
+          al::UpdateAllocationParams{}
+              .WithStackID(kStack)
+              .WithAllocationSlug(kAllocation)
+              .WithBody(Parse<im::V1UpdateAllocationRequest>(R"({"allocation":{"name":"a"}})")),
+          allocations + "/a%2F..%2Fb", "", operation),
+      MakeRow<al::UpdateAllocationClaimOperation>(
+          "allocations", "PATCH", "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}",
+          [](BrenvossNetworking& b, auto p) { return b.Allocations->UpdateAllocationClaim(std::move(p)); },
+          al::UpdateAllocationClaimParams{}.WithStackID(kStack).WithAllocationClaimSlug(kClaim).WithBody(
+              Parse<im::V1UpdateAllocationClaimRequest>(R"({"allocationClaim":{"name":"c"}})")),
+          claims + "/", "", operation),
       // operations
       MakeRow<op::DeleteOperationOperation>(
           "operations", "DELETE", "/ipam/v1/stacks/{stack_id}/operations/{operation_name}",

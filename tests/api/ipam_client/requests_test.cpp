@@ -20,7 +20,7 @@ std::string Blank(std::string pattern) {
 }
 
 TEST(NetworkingRequests, EveryOperationSendsItsMethodPathQueryAndBody) {
-  ASSERT_EQ(Operations().size(), 23u);
+  ASSERT_EQ(Operations().size(), 33u);
   auto transport = std::make_shared<fake::RecordingTransport>();
   auto root = ipam_client::New(transport);
   for (const Row& row : Operations()) {

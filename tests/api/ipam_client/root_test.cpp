@@ -16,7 +16,8 @@ using ipam_client_test::Row;
 // The transport and registry that each of the four groups holds, in field order.
 std::vector<std::pair<cc::Transport, cc::FormatsRef>> Groups(const BrenvossNetworking& root) {
   using client_table::Held;
-  return {Held(root.NetworkPolicies), Held(root.Operations), Held(root.VirtualPrivateCloud)};
+  return {Held(root.Allocations), Held(root.NetworkPolicies), Held(root.Operations),
+          Held(root.VirtualPrivateCloud)};
 }
 
 // The groups of the operations each transport received, in call order.
@@ -55,11 +56,12 @@ TEST(NetworkingRoot, SetTransportOnTheRootReachesEveryGroup) {
 }
 
 TEST(NetworkingRoot, SetTransportOnAGroupChangesThatGroupAlone) {
-  for (const std::string group : {"network_policies", "operations", "virtual_private_cloud"}) {
+  for (const std::string group : {"allocations", "network_policies", "operations", "virtual_private_cloud"}) {
     SCOPED_TRACE(group);
     auto shared = std::make_shared<fake::RecordingTransport>();
     auto own = std::make_shared<fake::RecordingTransport>();
     auto root = ipam_client::New(shared);
+    if (group == "allocations") root->Allocations->SetTransport(own);
     if (group == "network_policies") root->NetworkPolicies->SetTransport(own);
     if (group == "operations") root->Operations->SetTransport(own);
     if (group == "virtual_private_cloud") root->VirtualPrivateCloud->SetTransport(own);
