@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "provider/resource_corvellan_compute_vpc_network.h"
+#include "provider/resource_corvellan_compute_vpc_network_subnet.h"
+#include "provider/resource_corvellan_compute_vpc_route.h"
 #include "provider/resource_corvellan_compute_workload.h"
 #include "provider/version.h"
 #include "sdk/log/log.h"
@@ -28,6 +31,9 @@ sdk::schema::SchemaMap Settings() {
 std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
   return {
       {"corvellan_compute_workload", resourceComputeWorkload()},
+      {"corvellan_compute_vpc_network", resourceComputeVPCNetwork()},
+      {"corvellan_compute_vpc_network_subnet", resourceComputeVPCNetworkSubnet()},
+      {"corvellan_compute_vpc_route", resourceComputeVPCRoute()},
   };
 }
 

@@ -9,6 +9,7 @@
 
 #include "provider/flatten_values.h"
 #include "provider/ordered_placement.h"
+#include "provider/state_rows.h"
 #include "provider/structure_core.h"
 
 namespace provider {
@@ -323,7 +324,7 @@ sdk::Status flattenComputeWorkload(ResourceData& data, const V1Workload& workloa
   const V1Metadata& metadata = workload.Metadata ? *workload.Metadata : kNoMetadata;
 
   // Each value is built just before it is written, so that it reads the current lists as they stand.
-  std::vector<std::pair<const char*, std::function<cty::Value()>>> rows = {
+  std::vector<StateRow> rows = {
       {"name", [&] { return Text(workload.Name); }},
       {"slug", [&] { return Text(workload.Slug); }},
       {"version", [&] { return Text(metadata.Version); }},
@@ -346,12 +347,7 @@ sdk::Status flattenComputeWorkload(ResourceData& data, const V1Workload& workloa
     rows.emplace_back("virtual_machine_runtime_environment",
                       [&] { return RuntimeVirtualMachine(data, spec.Runtime->VirtualMachines); });
   }
-  for (const auto& [key, build] : rows) {
-    if (auto written = data.Set(key, build()); !written) {
-      return sdk::Fail(fmt::format("error setting {}: {}", key, written.error().message()));
-    }
-  }
-  return {};
+  return setInOrder(data, rows);
 }
 
 }  // namespace provider

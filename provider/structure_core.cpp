@@ -104,6 +104,9 @@ oa::List<V1MatchExpression> convertComputeMatchExpression(const cty::Value& term
 oa::List<Metav1MatchExpression> convertComputeMetaV1MatchExpression(const cty::Value& terms) {
   return ToExpressions<Metav1MatchExpression>(terms);
 }
+oa::List<NetworkMatchExpression> convertComputeNetworkMatchExpression(const cty::Value& terms) {
+  return ToExpressions<NetworkMatchExpression>(terms);
+}
 
 cty::Value flattenStringArray(const std::vector<std::string>& texts) {
   std::vector<cty::Value> out;
@@ -134,6 +137,9 @@ cty::Value flattenComputeMatchExpressionsOrdered(const oa::List<V1MatchExpressio
 }
 cty::Value flattenComputeMetaV1MatchExpressionsOrdered(const oa::List<Metav1MatchExpression>& expressions) {
   return FromExpressions<Metav1MatchExpression>(expressions);
+}
+cty::Value flattenComputeNetworkMatchExpressionsOrdered(const oa::List<NetworkMatchExpression>& expressions) {
+  return FromExpressions<NetworkMatchExpression>(expressions);
 }
 
 oa::List<NetworkMatchExpression> convertWorkloadToIPAMMatchExpression(const oa::List<V1MatchExpression>& in) {

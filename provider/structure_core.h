@@ -42,6 +42,7 @@ Metav1StringMapEntry convertToMetaV1StringMap(const sdk::cty::Value& map);
 // One record per selector term, in order; an empty state list gives an empty, present list.
 oa::List<V1MatchExpression> convertComputeMatchExpression(const sdk::cty::Value& terms);
 oa::List<Metav1MatchExpression> convertComputeMetaV1MatchExpression(const sdk::cty::Value& terms);
+oa::List<NetworkMatchExpression> convertComputeNetworkMatchExpression(const sdk::cty::Value& terms);
 
 // A state list of strings; an absent list gives an empty one.
 sdk::cty::Value flattenStringArray(const std::vector<std::string>& texts);
@@ -55,6 +56,8 @@ sdk::cty::Value flattenComputeMatchExpressions(const oa::List<V1MatchExpression>
 sdk::cty::Value flattenComputeMatchExpressionsOrdered(const oa::List<V1MatchExpression>& expressions);
 sdk::cty::Value flattenComputeMetaV1MatchExpressionsOrdered(
     const oa::List<Metav1MatchExpression>& expressions);
+sdk::cty::Value flattenComputeNetworkMatchExpressionsOrdered(
+    const oa::List<NetworkMatchExpression>& expressions);
 
 // Record-for-record copies between the two APIs' forms, in order; an absent list or map gives an empty,
 // present one.

@@ -116,4 +116,36 @@ TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
 }
 
+// Each example folder of a networking resource: every resource block in it, of whatever type, against the
+// announced schema of its type.
+TEST(Examples, NetworkingExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
+  auto plugin = testhost::Plugin::Start();
+  ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
+  auto schema = testhost::AnnouncedSchema::Fetch((*plugin)->provider());
+  ASSERT_TRUE(schema.has_value()) << schema.error().message();
+  struct Folder {
+    std::string type;
+    size_t count;  // resource blocks of the folder's own type
+  };
+  const Folder folders[] = {
+      {"corvellan_compute_vpc_network", 2},
+      {"corvellan_compute_vpc_network_subnet", 2},
+      {"corvellan_compute_vpc_route", 1},
+  };
+  for (const Folder& folder : folders) {
+    auto file = ScanExample(folder.type + "/main.tf");
+    ASSERT_TRUE(file.has_value()) << file.error().message();
+    EXPECT_EQ(Blocks(*file, "resource", folder.type).size(), folder.count) << folder.type;
+    for (const hclscan::Block& block : file->blocks) {
+      if (block.type != "resource" || block.labels.empty()) continue;
+      auto resource = schema->Resource(block.labels[0]);
+      ASSERT_TRUE(resource.has_value()) << folder.type << ": " << resource.error().message();
+      std::vector<std::string> problems;
+      Check(block.body, **resource, "", problems);
+      EXPECT_EQ(problems, std::vector<std::string>{}) << folder.type << ": resource at line " << block.line;
+    }
+  }
+  EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
+}
+
 }  // namespace

@@ -47,6 +47,15 @@ TEST(NetworkRecords, WriteOnlyWhatTheirRulesKeep) {
        R"({"id":"n1","ipFamilies":null})"},
       {"update request with only a name", [] { return Write(im::NetworkUpdateNetworkRequest{.Name = "n"}); },
        R"({"name":"n"})"},
+      {"update request whose metadata empties the labels and annotations",
+       [] {
+         return Write(im::NetworkUpdateNetworkRequest{
+             .Metadata = im::NetworkUpdateNetworkMetadata{.Annotations = im::NetworkStringMapEntry{},
+                                                          .Labels = im::NetworkStringMapEntry{},
+                                                          .Version = "3"},
+             .Name = "n"});
+       },
+       R"({"metadata":{"annotations":{},"labels":{},"version":"3"},"name":"n"})"},
       {"envelope without a network", [] { return Write(im::NetworkGetNetworkResponse{}); }, "{}"},
       {"envelope with an empty subnet",
        [] { return Write(im::NetworkUpdateNetworkSubnetRequest{.Subnet = im::NetworkNetworkSubnet{}}); },

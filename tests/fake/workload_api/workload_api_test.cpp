@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "sdk/http/curl_transport.h"
+#include "tests/fake/json_client.h"
 
 namespace {
 
@@ -16,32 +16,14 @@ constexpr char kToken[] = "workload-test-token";
 const std::string kPlatformAnnotation(fake::WorkloadAPI::kAnycastSubnetsAnnotation);
 const std::string kPlatformAnnotationValue(fake::WorkloadAPI::kAnycastSubnets);
 
-struct Answer {
-  int status = 0;
-  json body;
-};
+using fake_test::Answer;
 
 class WorkloadAPITest : public ::testing::Test {
  protected:
-  WorkloadAPITest() : api(platform) {
-    platform.AcceptToken(kToken);
-    transport = std::make_shared<sdk::http::CurlTransport>(
-        sdk::http::CurlTransport::Options{.ca_file = platform.CAFile(), .ca_dir = {}});
-  }
+  WorkloadAPITest() : api(platform), client(platform, kToken) {}
 
   Answer Send(std::string method, const std::string& path, const json& body = nullptr) {
-    sdk::http::Request request;
-    request.method = std::move(method);
-    request.url = platform.BaseURL() + path;
-    request.headers.Set("Authorization", std::string("Bearer ") + kToken);
-    if (!body.is_null()) {
-      request.headers.Set("Content-Type", "application/json");
-      request.body = body.dump();
-    }
-    auto response = transport->RoundTrip(std::move(request));
-    EXPECT_TRUE(response) << response.error().message();
-    if (!response) return {};
-    return {response->status, response->body.empty() ? json() : json::parse(response->body)};
+    return client.Send(std::move(method), path, body);
   }
 
   static std::string Collection() { return std::string("/workload/v1/stacks/") + kStack + "/workloads"; }
@@ -66,7 +48,7 @@ class WorkloadAPITest : public ::testing::Test {
 
   fake::Platform platform;
   fake::WorkloadAPI api;
-  std::shared_ptr<sdk::http::CurlTransport> transport;
+  fake_test::JsonClient client;
 };
 
 TEST_F(WorkloadAPITest, CreateAssignsIdentityAndVersionAndNeverAnswersThePassword) {
@@ -104,15 +86,9 @@ TEST_F(WorkloadAPITest, RefusesBadBodiesAndDuplicateSlugs) {
       {"no slug", json{{"workload", {{"name", "x"}}}}.dump(), 400},
   };
   for (const Case& c : cases) {
-    sdk::http::Request request;
-    request.method = "POST";
-    request.url = platform.BaseURL() + Collection();
-    request.headers.Set("Authorization", std::string("Bearer ") + kToken);
-    request.body = c.body;
-    auto response = transport->RoundTrip(std::move(request));
-    ASSERT_TRUE(response);
-    EXPECT_EQ(response->status, c.status) << c.what;
-    EXPECT_EQ(json::parse(response->body)["code"], 3) << c.what;
+    Answer refused = client.SendText("POST", Collection(), c.body);
+    EXPECT_EQ(refused.status, c.status) << c.what;
+    EXPECT_EQ(refused.body["code"], 3) << c.what;
   }
   Create(Sample());
   Answer duplicate = Send("POST", Collection(), {{"workload", Sample()}});

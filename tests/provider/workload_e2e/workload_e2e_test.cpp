@@ -10,6 +10,8 @@
 #include "tests/support/host/plugin.h"
 #include "tests/support/host/rpc.h"
 #include "tests/support/hostrun/host_run.h"
+#include "tests/support/hostrun/session.h"
+#include "tests/support/hostrun/state_path.h"
 #include "tests/support/platform/platform.h"
 #include "tests/support/platform_workload/workload_api.h"
 
@@ -145,15 +147,10 @@ class WorkloadE2E : public ::testing::Test {
   WorkloadE2E() : api_(platform_) {}
 
   void SetUp() override {
-    testhost::Options options;
-    options.env = {{"SSL_CERT_FILE", platform_.CAFile()}, {"no_proxy", "127.0.0.1"}};
-    options.log_level = log_level_;
-    auto plugin = testhost::Plugin::Start(options);
-    ASSERT_TRUE(plugin) << plugin.error().message();
-    plugin_ = *std::move(plugin);
-    auto schema = testhost::AnnouncedSchema::Fetch(plugin_->provider());
-    ASSERT_TRUE(schema) << schema.error().message();
-    host_ = std::make_unique<hostrun::Host>(plugin_->provider(), *std::move(schema));
+    auto session = hostrun::StartSession(platform_.CAFile(), log_level_);
+    ASSERT_TRUE(session) << session.error().message();
+    plugin_ = std::move(session->plugin);
+    host_ = std::move(session->host);
     json settings = {{"client_id", fake::Platform::kClientID},
                      {"client_secret", fake::Platform::kClientSecret},
                      {"stack_id", kStack},
@@ -202,20 +199,7 @@ class WorkloadE2E : public ::testing::Test {
   }
 
   static std::string Id(const hostrun::Object& o) { return o.state.Attr("id")->AsString(); }
-  static const Value& At(const Value& v, std::string_view path) {
-    const Value* at = &v;
-    size_t start = 0;
-    while (start <= path.size()) {
-      size_t dot = std::min(path.find('.', start), path.size());
-      std::string_view part = path.substr(start, dot - start);
-      at = !part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))
-               ? &at->Elements().at(std::stoul(std::string(part)))
-               : at->Attr(part);
-      if (at == nullptr) throw std::runtime_error("no " + std::string(path));
-      start = dot + 1;
-    }
-    return *at;
-  }
+  static const Value& At(const Value& v, std::string_view path) { return hostrun::At(v, path); }
   static std::string Text(const hostrun::Object& o, std::string_view path) {
     return At(o.state, path).AsString();
   }

@@ -1,65 +1,34 @@
 #include "tests/support/platform_workload/workload_api.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <chrono>
 #include <variant>
+
+#include "tests/support/platform/json_api.h"
 
 namespace fake {
 namespace {
 
 using nlohmann::json;
 
-// gRPC-style codes of the error status bodies.
-constexpr int kInvalidArgument = 3;
-constexpr int kNotFound = 5;
-constexpr int kAlreadyExists = 6;
-
-Reply Status(int http, int code, std::string_view message) {
-  return Reply::Json(http, Platform::StatusBody(code, message));
-}
-
 Reply NotFound(std::string_view id) {
-  return Status(404, kNotFound, fmt::format("workload {} not found", id));
-}
-
-Reply Answer(int http, const json& body) {
-  return Reply::Json(http, body.dump(-1, ' ', false, json::error_handler_t::replace));
-}
-
-std::string Now() {
-  return fmt::format("{:%FT%TZ}",
-                     fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
-}
-
-// Percent-encodes one path segment as the client does.
-std::string Segment(std::string_view s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += fmt::format("%{:02X}", c);
-    }
-  }
-  return out;
+  return StatusReply(404, kNotFound, fmt::format("workload {} not found", id));
 }
 
 // The workload of a request envelope {"workload": {...}} with a name and a slug, or the answer refusing it.
 std::variant<json, Reply> RequestedWorkload(const Request& request) {
   json body = json::parse(request.body, nullptr, false);
   if (body.is_discarded() || !body.is_object()) {
-    return Status(400, kInvalidArgument, "the request body is not a JSON object");
+    return StatusReply(400, kInvalidArgument, "the request body is not a JSON object");
   }
   auto it = body.find("workload");
-  if (it == body.end() || !it->is_object()) return Status(400, kInvalidArgument, "workload is required");
+  if (it == body.end() || !it->is_object()) return StatusReply(400, kInvalidArgument, "workload is required");
   for (const char* key : {"name", "slug"}) {
     auto field = it->find(key);
     if (field == it->end() || !field->is_string() || field->get_ref<const std::string&>().empty()) {
-      return Status(400, kInvalidArgument, fmt::format("workload.{} is required", key));
+      return StatusReply(400, kInvalidArgument, fmt::format("workload.{} is required", key));
     }
   }
   return std::move(*it);
@@ -140,20 +109,6 @@ void FillIn(json& workload) {
   }
 }
 
-std::optional<size_t> ParseCount(const std::string& text) {
-  size_t n = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
-}
-
-std::string Cursor(size_t index) { return fmt::format("cur-{}", index); }
-
-std::optional<size_t> ParseCursor(const std::string& cursor) {
-  if (!cursor.starts_with("cur-")) return std::nullopt;
-  return ParseCount(cursor.substr(4));
-}
-
 }  // namespace
 
 WorkloadAPI::WorkloadAPI(Platform& platform) {
@@ -167,7 +122,7 @@ WorkloadAPI::WorkloadAPI(Platform& platform) {
 }
 
 std::string WorkloadAPI::WorkloadPath(std::string_view stack, std::string_view id) {
-  return fmt::format("/workload/v1/stacks/{}/workloads/{}", Segment(stack), Segment(id));
+  return fmt::format("/workload/v1/stacks/{}/workloads/{}", PathSegment(stack), PathSegment(id));
 }
 
 std::string WorkloadAPI::InstancesPath(std::string_view stack, std::string_view id) {
@@ -278,20 +233,20 @@ Reply WorkloadAPI::Create(const Request& request) {
   std::lock_guard lock(mutex_);
   for (const auto& [id, entry] : entries_) {
     if (entry.stack == stack && entry.workload.value("slug", "") == workload["slug"]) {
-      return Status(
+      return StatusReply(
           409, kAlreadyExists,
           fmt::format("a workload with slug {} already exists", workload["slug"].get<std::string>()));
     }
   }
   std::string id = Insert(stack, std::move(workload));
-  return Answer(200, json{{"workload", Public(entries_[id].workload)}});
+  return JsonReply(200, json{{"workload", Public(entries_[id].workload)}});
 }
 
 Reply WorkloadAPI::Get(const Request& request) {
   const std::string& id = request.path_params.at("workload_id");
   auto workload = Workload(request.path_params.at("stack_id"), id);
   if (!workload) return NotFound(id);
-  return Answer(200, json{{"workload", *workload}});
+  return JsonReply(200, json{{"workload", *workload}});
 }
 
 // A replace stores the request's workload whole; a patch replaces each top-level member that it gives (the
@@ -306,7 +261,7 @@ Reply WorkloadAPI::Replace(const Request& request, bool patch) {
   json body = json::parse(request.body, nullptr, false);
   if (body.is_discarded() || !body.is_object() || !body.contains("workload") ||
       !body["workload"].is_object()) {
-    return Status(400, kInvalidArgument, "workload is required");
+    return StatusReply(400, kInvalidArgument, "workload is required");
   }
   json requested = std::move(body["workload"]);
   json stored = entry->workload;
@@ -319,7 +274,7 @@ Reply WorkloadAPI::Replace(const Request& request, bool patch) {
   }
   if (!next.contains("name") || !next["name"].is_string() ||
       next["name"].get_ref<const std::string&>().empty()) {
-    return Status(400, kInvalidArgument, "workload.name is required");
+    return StatusReply(400, kInvalidArgument, "workload.name is required");
   }
   json& metadata = next["metadata"];
   if (!metadata.is_object()) metadata = json::object();
@@ -327,53 +282,23 @@ Reply WorkloadAPI::Replace(const Request& request, bool patch) {
   next["status"] = stored.value("status", "ACTIVE");
   Stamp(next, stack, id, version + 1);
   entry->workload = std::move(next);
-  return Answer(200, json{{"workload", Public(entry->workload)}});
+  return JsonReply(200, json{{"workload", Public(entry->workload)}});
 }
 
 Reply WorkloadAPI::Delete(const Request& request) {
   const std::string& id = request.path_params.at("workload_id");
   if (!Remove(request.path_params.at("stack_id"), id)) return NotFound(id);
-  Reply reply;
-  reply.status = 204;
-  return reply;
+  return NoContent();
 }
 
 Reply WorkloadAPI::ListInstances(const Request& request) {
   const std::string& id = request.path_params.at("workload_id");
-  auto query = request.Query();
-  auto one = [&](const char* key) -> std::optional<std::string> {
-    auto it = query.find(key);
-    if (it == query.end() || it->second.empty()) return std::nullopt;
-    return it->second.front();
-  };
-  size_t size = kDefaultPageSize;
-  if (auto first = one("page_request.first")) {
-    auto n = ParseCount(*first);
-    if (!n) return Status(400, kInvalidArgument, "page_request.first must be a count");
-    if (*n != 0) size = *n;
-  }
-  size_t start = 0;
-  if (auto after = one("page_request.after")) {
-    auto index = ParseCursor(*after);
-    if (!index) return Status(400, kInvalidArgument, "page_request.after is not a cursor of this listing");
-    start = *index + 1;
-  }
+  auto page = RequestedPage(request, kDefaultPageSize);
+  if (auto* refusal = std::get_if<Reply>(&page)) return *refusal;
   std::lock_guard lock(mutex_);
   const Entry* entry = Find(request.path_params.at("stack_id"), id);
   if (entry == nullptr) return NotFound(id);
-  const auto& all = entry->instances;
-  start = std::min(start, all.size());
-  size_t end = std::min(all.size(), start + size);
-  json results = json::array();
-  for (size_t i = start; i < end; ++i) results.push_back(all[i]);
-  json page_info = {{"hasNextPage", end < all.size()},
-                    {"hasPreviousPage", start > 0},
-                    {"totalCount", std::to_string(all.size())}};
-  if (end > start) {
-    page_info["startCursor"] = Cursor(start);
-    page_info["endCursor"] = Cursor(end - 1);
-  }
-  return Answer(200, json{{"results", std::move(results)}, {"pageInfo", std::move(page_info)}});
+  return JsonReply(200, PageAnswer(entry->instances, std::get<Page>(page)));
 }
 
 }  // namespace fake

@@ -1,0 +1,23 @@
+// Writing the attributes a read step stores, in the fixed order the resource gives.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "sdk/base/error.h"
+#include "sdk/cty/value.h"
+#include "sdk/schema/resource_data.h"
+
+namespace provider {
+
+// One attribute to store: its key and the builder of its value, run just before the write so that it reads
+// the resource data as the rows before it left it.
+using StateRow = std::pair<std::string_view, std::function<sdk::cty::Value()>>;
+
+// Writes the rows in order. The first write that fails ends it with "error setting <key>: <reason>"; the
+// rows before it stay written.
+sdk::Status setInOrder(sdk::schema::ResourceData& data, const std::vector<StateRow>& rows);
+
+}  // namespace provider

@@ -1,0 +1,64 @@
+#include "provider/structure_compute_network.h"
+
+#include "provider/structure_core.h"
+
+namespace provider {
+namespace {
+
+namespace cty = sdk::cty;
+
+std::string Text(const sdk::schema::ResourceData& data, std::string_view key) {
+  return data.Get(key).AsString();
+}
+
+NetworkStringMapEntry NetworkMap(const sdk::schema::ResourceData& data, std::string_view key) {
+  return convertWorkloadToIPAMStringMapEntry(convertToStringMap(data.Get(key)));
+}
+
+cty::Value StateMap(const std::optional<NetworkStringMapEntry>& map) {
+  return flattenStringMap(convertIPAMToWorkloadStringMapEntry(map));
+}
+
+}  // namespace
+
+NetworkMetadata convertComputeNetworkMetadata(const sdk::schema::ResourceData& data) {
+  return NetworkMetadata{
+      .Annotations = NetworkMap(data, "annotations"),
+      .Labels = NetworkMap(data, "labels"),
+      .Version = data.GetChange("version").first.AsString(),
+  };
+}
+
+void appendComputeNetworkMetadataRows(std::vector<StateRow>& rows,
+                                      const std::optional<NetworkMetadata>& metadata) {
+  if (!metadata) return;
+  rows.emplace_back("labels", [&] { return StateMap(metadata->Labels); });
+  rows.emplace_back("annotations", [&] { return StateMap(metadata->Annotations); });
+  rows.emplace_back("version", [&] { return cty::StringVal(metadata->Version); });
+}
+
+NetworkNetwork convertComputeNetwork(const sdk::schema::ResourceData& data) {
+  return NetworkNetwork{
+      .IPFamilies = convertToStringArray(data.Get("ip_families")),
+      .IPV6Subnet = Text(data, "ipv6_subnet"),
+      .Metadata = convertComputeNetworkMetadata(data),
+      .Name = Text(data, "name"),
+      .RootSubnet = Text(data, "root_subnet"),
+      .Slug = Text(data, "slug"),
+  };
+}
+
+sdk::Status flattenComputeNetwork(sdk::schema::ResourceData& data, const NetworkNetwork& network) {
+  std::vector<StateRow> rows = {
+      {"name", [&] { return cty::StringVal(network.Name); }},
+      {"slug", [&] { return cty::StringVal(network.Slug); }},
+      {"root_subnet", [&] { return cty::StringVal(network.RootSubnet); }},
+      {"virtual_network_identifier", [&] { return cty::IntVal(network.VirtualNetworkIdentifier); }},
+  };
+  appendComputeNetworkMetadataRows(rows, network.Metadata);
+  rows.emplace_back("ipv6_subnet", [&] { return cty::StringVal(network.IPV6Subnet); });
+  rows.emplace_back("ip_families", [&] { return flattenStringArray(network.IPFamilies); });
+  return setInOrder(data, rows);
+}
+
+}  // namespace provider

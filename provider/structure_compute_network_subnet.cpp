@@ -1,0 +1,40 @@
+#include "provider/structure_compute_network_subnet.h"
+
+#include "provider/composite_id.h"
+#include "provider/structure_compute_network.h"
+
+namespace provider {
+
+namespace cty = sdk::cty;
+
+std::string formatNetworkSubnetID(std::string_view network_id, std::string_view subnet_id) {
+  return joinCompositeID(network_id, subnet_id);
+}
+
+sdk::Result<std::pair<std::string, std::string>> parseNetworkSubnetID(std::string_view id) {
+  return splitCompositeID(id, "<network ID>/<subnet ID>");
+}
+
+NetworkNetworkSubnet convertComputeNetworkSubnet(const sdk::schema::ResourceData& data) {
+  return NetworkNetworkSubnet{
+      .Metadata = convertComputeNetworkMetadata(data),
+      .Name = data.Get("name").AsString(),
+      .NetworkID = data.Get("network_id").AsString(),
+      .Prefix = data.Get("prefix").AsString(),
+      .Slug = data.Get("slug").AsString(),
+  };
+}
+
+sdk::Status flattenComputeNetworkSubnet(sdk::schema::ResourceData& data, std::string_view network_id,
+                                        const NetworkNetworkSubnet& subnet) {
+  std::vector<StateRow> rows = {
+      {"network_id", [&] { return cty::StringVal(std::string(network_id)); }},
+      {"name", [&] { return cty::StringVal(subnet.Name); }},
+      {"slug", [&] { return cty::StringVal(subnet.Slug); }},
+      {"prefix", [&] { return cty::StringVal(subnet.Prefix); }},
+  };
+  appendComputeNetworkMetadataRows(rows, subnet.Metadata);
+  return setInOrder(data, rows);
+}
+
+}  // namespace provider
