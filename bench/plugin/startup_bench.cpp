@@ -1,20 +1,30 @@
-// How long the plugin takes from exec to its handshake line, and how much memory it holds once it has
-// announced itself: a host may start several plugin processes per command.
+// How long the plugin takes from exec to its handshake line, how much memory it holds once it has announced
+// itself, and how long a start by hand takes to print its notice and exit: a host may start several plugin
+// processes per command. Each figure is the median of single starts, for this build's binary and, once it
+// has been built, the release build's.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sdk/plugin/certificate.h"
+#include "sdk/plugin/handshake.h"
 #include "tests/support/host/connection.h"
 #include "tests/support/host/handshake.h"
 #include "tests/support/host/plugin.h"
 #include "tests/support/host/process.h"
 #include "tests/support/host/rpc.h"
 
+extern char** environ;
+
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int kStarts = 40;
 
 // Resident set size in KiB from /proc, or 0 when it cannot be read.
 double ResidentKiB(pid_t pid) {
@@ -35,17 +45,16 @@ void ShutDown(testhost::Process& process, const std::string& line, const sdk::pl
   if (!process.WaitExit(2s)) process.Kill();
 }
 
-void BM_ExecToHandshake(benchmark::State& state) {
-  const bool mtls = state.range(0) != 0;
+void ExecToHandshake(benchmark::State& state, const std::string& binary, bool mtls) {
   auto client = sdk::plugin::GenerateCertificate();
   if (!client) {
     state.SkipWithError(client.error().message().c_str());
     return;
   }
   const auto env = testhost::HostEnvironment({}, mtls ? &*client : nullptr);
-  double rss_sum = 0;
+  double rss = 0;
   for (auto _ : state) {
-    auto process = testhost::Process::Spawn(testhost::DefaultBinary(), env);
+    auto process = testhost::Process::Spawn(binary, env);
     if (!process) {
       state.SkipWithError(process.error().message().c_str());
       break;
@@ -56,20 +65,55 @@ void BM_ExecToHandshake(benchmark::State& state) {
       state.SkipWithError(line.error().message().c_str());
       break;
     }
-    rss_sum += ResidentKiB((*process)->pid());
+    rss = ResidentKiB((*process)->pid());
     ShutDown(**process, *line, mtls ? &*client : nullptr);
     state.ResumeTiming();
   }
-  state.counters["rss_KiB"] = benchmark::Counter(rss_sum, benchmark::Counter::kAvgIterations);
+  state.counters["rss_KiB"] = rss;
 }
-BENCHMARK(BM_ExecToHandshake)
-    ->ArgName("mtls")
-    ->Arg(1)
-    ->Arg(0)
-    ->Iterations(40)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+
+// Started by hand: no magic cookie, so the plugin prints its notice and exits 1.
+void DirectStart(benchmark::State& state, const std::string& binary) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (!std::string_view(*e).starts_with(sdk::plugin::kMagicCookieKey)) env.emplace_back(*e);
+  }
+  for (auto _ : state) {
+    auto process = testhost::Process::Spawn(binary, env);
+    if (!process) {
+      state.SkipWithError(process.error().message().c_str());
+      break;
+    }
+    auto exit = (*process)->WaitExit(30s);
+    if (!exit || !exit->Exited(1)) {
+      state.SkipWithError("the plugin did not exit 1 after its notice");
+      break;
+    }
+  }
+}
+
+void Register(const std::string& build, const std::string& binary) {
+  auto single_starts = [](benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Repetitions(kStarts)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
+        benchmark::kMillisecond);
+  };
+  for (bool mtls : {true, false}) {
+    single_starts(benchmark::RegisterBenchmark(
+        ("ExecToHandshake/" + build + (mtls ? "/mtls" : "/plaintext")).c_str(),
+        [binary, mtls](benchmark::State& s) { ExecToHandshake(s, binary, mtls); }));
+  }
+  single_starts(benchmark::RegisterBenchmark(("DirectStart/" + build).c_str(),
+                                             [binary](benchmark::State& s) { DirectStart(s, binary); }));
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  Register("this_build", testhost::DefaultBinary());
+  if (std::filesystem::exists(CORVELLAN_RELEASE_BINARY)) Register("release", CORVELLAN_RELEASE_BINARY);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
