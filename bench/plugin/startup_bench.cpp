@@ -46,7 +46,7 @@ void ShutDown(testhost::Process& process, const std::string& line, const sdk::pl
 }
 
 void ExecToHandshake(benchmark::State& state, const std::string& binary, bool mtls) {
-  auto client = sdk::plugin::GenerateCertificate();
+  auto client = sdk::plugin::GenerateCertificate(sdk::plugin::Curve::P521);
   if (!client) {
     state.SkipWithError(client.error().message().c_str());
     return;
