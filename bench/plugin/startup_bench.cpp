@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,12 @@ using namespace std::chrono_literals;
 
 constexpr int kStarts = 40;
 
-// Resident set size in KiB from /proc, or 0 when it cannot be read.
-double ResidentKiB(pid_t pid) {
+// A size in KiB from the process's /proc status ("VmRSS", "RssAnon"), or 0 when it cannot be read.
+double StatusKiB(pid_t pid, std::string_view field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6));
+    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+      return std::stod(line.substr(field.size() + 1));
   }
   return 0;
 }
@@ -53,6 +55,7 @@ void ExecToHandshake(benchmark::State& state, const std::string& binary, bool mt
   }
   const auto env = testhost::HostEnvironment({}, mtls ? &*client : nullptr);
   double rss = 0;
+  double anon = 0;
   for (auto _ : state) {
     auto process = testhost::Process::Spawn(binary, env);
     if (!process) {
@@ -65,11 +68,14 @@ void ExecToHandshake(benchmark::State& state, const std::string& binary, bool mt
       state.SkipWithError(line.error().message().c_str());
       break;
     }
-    rss = ResidentKiB((*process)->pid());
+    rss = StatusKiB((*process)->pid(), "VmRSS");
+    anon = StatusKiB((*process)->pid(), "RssAnon");
     ShutDown(**process, *line, mtls ? &*client : nullptr);
     state.ResumeTiming();
   }
+  // All resident memory, and the part of it that is the process's own rather than mapped from files.
   state.counters["rss_KiB"] = rss;
+  state.counters["anon_KiB"] = anon;
 }
 
 // Started by hand: no magic cookie, so the plugin prints its notice and exits 1.
