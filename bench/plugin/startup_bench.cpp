@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,17 @@ void ShutDown(testhost::Process& process, const std::string& line, const sdk::pl
   if (!process.WaitExit(2s)) process.Kill();
 }
 
+// Starts the plugin; null, with the benchmark marked as failed, when it cannot be started.
+std::unique_ptr<testhost::Process> Spawn(benchmark::State& state, const std::string& binary,
+                                         const std::vector<std::string>& env) {
+  auto process = testhost::Process::Spawn(binary, env);
+  if (!process) {
+    state.SkipWithError(process.error().message().c_str());
+    return nullptr;
+  }
+  return *std::move(process);
+}
+
 void ExecToHandshake(benchmark::State& state, const std::string& binary, bool mtls) {
   auto client = sdk::plugin::GenerateCertificate(sdk::plugin::Curve::P521);
   if (!client) {
@@ -57,20 +69,17 @@ void ExecToHandshake(benchmark::State& state, const std::string& binary, bool mt
   double rss = 0;
   double anon = 0;
   for (auto _ : state) {
-    auto process = testhost::Process::Spawn(binary, env);
-    if (!process) {
-      state.SkipWithError(process.error().message().c_str());
-      break;
-    }
-    auto line = (*process)->FirstStdoutLine(30s);
+    auto process = Spawn(state, binary, env);
+    if (!process) break;
+    auto line = process->FirstStdoutLine(30s);
     state.PauseTiming();
     if (!line) {
       state.SkipWithError(line.error().message().c_str());
       break;
     }
-    rss = StatusKiB((*process)->pid(), "VmRSS");
-    anon = StatusKiB((*process)->pid(), "RssAnon");
-    ShutDown(**process, *line, mtls ? &*client : nullptr);
+    rss = StatusKiB(process->pid(), "VmRSS");
+    anon = StatusKiB(process->pid(), "RssAnon");
+    ShutDown(*process, *line, mtls ? &*client : nullptr);
     state.ResumeTiming();
   }
   // All resident memory, and the part of it that is the process's own rather than mapped from files.
@@ -85,12 +94,9 @@ void DirectStart(benchmark::State& state, const std::string& binary) {
     if (!std::string_view(*e).starts_with(sdk::plugin::kMagicCookieKey)) env.emplace_back(*e);
   }
   for (auto _ : state) {
-    auto process = testhost::Process::Spawn(binary, env);
-    if (!process) {
-      state.SkipWithError(process.error().message().c_str());
-      break;
-    }
-    auto exit = (*process)->WaitExit(30s);
+    auto process = Spawn(state, binary, env);
+    if (!process) break;
+    auto exit = process->WaitExit(30s);
     if (!exit || !exit->Exited(1)) {
       state.SkipWithError("the plugin did not exit 1 after its notice");
       break;
