@@ -2,10 +2,10 @@
 # family goes into the binary from its static archive, so that the binary runs on a system without this
 # system's shared libraries and starts without the dynamic loader resolving thousands of symbols.
 #
-# Include this file before the find_package calls: it makes the find modules choose static archives. Then call
-# corvellan_static_closure() with the imported targets the project links once they are all found.
+# Include this file before the find_package calls: the find modules that know a static form add what it needs.
+# Once all are found, corvellan_static_closure() points the imported targets the project links, and everything
+# they link, at static archives, whatever the modules found (a cache from a shared configuration included).
 
-set(CMAKE_FIND_LIBRARY_SUFFIXES .a .so)
 set(OPENSSL_USE_STATIC_LIBS TRUE)
 set(Protobuf_USE_STATIC_LIBS ON)
 set(ZLIB_USE_STATIC_LIBS ON)
