@@ -16,6 +16,10 @@ set_target_properties(fmt::fmt PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT_HEAD
 
 # The C++ runtime goes in as well; a shared library the binary ends up not using is not recorded as needed.
 add_link_options(-static-libstdc++ -static-libgcc LINKER:--as-needed)
+# The shared libraries that remain are loaded from the system's own directories: no search path of this machine
+# goes into the binary (the link directories of libcurl's libraries would otherwise make one ending in an
+# empty entry, which means the working directory).
+set(CMAKE_SKIP_BUILD_RPATH ON)
 
 # The libraries that stay shared because no static archive of them is installed.
 set_property(GLOBAL PROPERTY CORVELLAN_SHARED_LEFT "")

@@ -21,19 +21,25 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kBinary = CORVELLAN_RELEASE_BINARY;
 constexpr const char* kType = "corvellan_compute_workload";
 constexpr const char* kStack = "stack-release";
 
-// The file names of the shared libraries the loader maps for `binary`, as ldd lists them.
-std::vector<std::string> SharedLibraries(const std::string& binary) {
-  std::unique_ptr<FILE, decltype(&pclose)> ldd(popen(("ldd '" + binary + "' 2>&1").c_str(), "r"), pclose);
+// What `command` prints on stdout and stderr.
+std::string Output(const std::string& command) {
+  std::unique_ptr<FILE, decltype(&pclose)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
   std::string out;
   char chunk[4096];
-  while (ldd && std::fgets(chunk, sizeof chunk, ldd.get()) != nullptr) out += chunk;
+  while (pipe && std::fgets(chunk, sizeof chunk, pipe.get()) != nullptr) out += chunk;
+  return out;
+}
+
+// The file names of the shared libraries the loader maps for `binary`, as ldd lists them.
+std::vector<std::string> SharedLibraries(const std::string& binary) {
   std::vector<std::string> names;
-  std::istringstream lines(out);
+  std::istringstream lines(Output("ldd '" + binary + "'"));
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
     std::string first;
@@ -61,6 +67,15 @@ TEST(ReleaseBinary, LoadsNoSharedGrpcProtobufAbseilRe2CaresCurlOrOpenSsl) {
   const auto libraries = SharedLibraries(kBinary);
   EXPECT_THAT(libraries, ::testing::Contains("libc.so.6"));
   for (const auto& library : libraries) EXPECT_FALSE(Carried(library)) << library;
+}
+
+// A search path in the binary (an empty entry means the working directory, which for a plugin is the user's
+// configuration directory) would let libraries found there be loaded in place of the system's.
+TEST(ReleaseBinary, LooksForSharedLibrariesOnlyWhereTheSystemKeepsThem) {
+  const std::string dynamic = Output("readelf --dynamic '" + std::string(kBinary) + "'");
+  ASSERT_THAT(dynamic, HasSubstr("NEEDED"));
+  EXPECT_THAT(dynamic, Not(HasSubstr("RPATH")));
+  EXPECT_THAT(dynamic, Not(HasSubstr("RUNPATH")));
 }
 
 TEST(ReleaseBinary, AnnouncesTheSchemaOverMutualTlsAndEndsOnShutdown) {
