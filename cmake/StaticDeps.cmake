@@ -21,7 +21,7 @@ add_link_options(-static-libstdc++ -static-libgcc LINKER:--as-needed)
 # empty entry, which means the working directory).
 set(CMAKE_SKIP_BUILD_RPATH ON)
 
-# The libraries that stay shared because no static archive of them is installed.
+# The libraries that stay shared because no usable static archive of them is installed.
 set_property(GLOBAL PROPERTY CORVELLAN_SHARED_LEFT "")
 
 # The C library family, always shared.
@@ -142,5 +142,5 @@ endfunction()
 function(corvellan_static_report)
   get_property(left GLOBAL PROPERTY CORVELLAN_SHARED_LEFT)
   list(REMOVE_DUPLICATES left)
-  message(STATUS "Static build; linked shared for want of a static archive: ${left}")
+  message(STATUS "Static build; linked shared for want of a usable static archive: ${left}")
 endfunction()
