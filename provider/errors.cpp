@@ -26,9 +26,10 @@ constexpr std::string_view kServiceName = std::is_same_v<Api, workload_models::A
                                           : std::is_same_v<Api, ipam_models::Api>   ? "IPAM"
                                                                                     : "storage";
 
+// The details are walked, and those that add nothing logged, whether or not the status has a message; without
+// one the error comes back unchanged.
 template <class Api>
 std::optional<APIError> FromStatus(const status_family::Status<Api>& status) {
-  if (status.Message.empty()) return std::nullopt;
   APIError e{.statusCode = HTTPStatusFromCode(status.Code),
              .message = status.Message,
              .requestID = {},
@@ -50,6 +51,7 @@ std::optional<APIError> FromStatus(const status_family::Status<Api>& status) {
         },
         detail.kind());
   }
+  if (status.Message.empty()) return std::nullopt;
   return e;
 }
 

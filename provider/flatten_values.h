@@ -24,4 +24,15 @@ inline cty::Value TextMap(cty::ValueMap entries) {
   return cty::MapVal(cty::Type::String(), std::move(entries));
 }
 
+// Optional values for which the platform's zero means "not set": null then, so that what a read writes
+// without a configuration to go by (after an import) equals a configuration that leaves them out. Where the
+// configuration gives the zero itself, the stored state keeps the configured form.
+inline cty::Value OptionalText(std::string s) {
+  return s.empty() ? cty::NullVal(cty::Type::String()) : Text(std::move(s));
+}
+inline cty::Value OptionalInt(std::int64_t v) { return v == 0 ? cty::NullVal(cty::Type::Number()) : Int(v); }
+inline cty::Value OptionalFlag(bool b) { return b ? Flag(true) : cty::NullVal(cty::Type::Bool()); }
+// A list or map that holds nothing.
+inline cty::Value OptionalCollection(cty::Value v) { return v.Length() == 0 ? cty::NullVal(v.type()) : v; }
+
 }  // namespace provider::flatten

@@ -3,6 +3,7 @@
 #include "provider/resource_corvellan_compute_workload_instance.h"
 #include "provider/resource_corvellan_compute_workload_steps.h"
 #include "provider/resource_corvellan_core.h"
+#include "sdk/http/message.h"
 
 namespace provider {
 
@@ -138,11 +139,18 @@ Resource Resolver() {
           }};
 }
 
+// The platform spells port protocols and probe schemes in upper case whatever the configuration wrote: two
+// spellings that differ only in letter case plan no change.
+bool suppressLetterCase(std::string_view, std::string_view old_value, std::string_view new_value,
+                        const sdk::schema::ResourceData&) {
+  return sdk::http::EqualFold(old_value, new_value);
+}
+
 Resource Port() {
   return {.schema = {
               {"name", Schema::String().Required()},
               {"port", Schema::Int32().Required()},
-              {"protocol", Schema::String().Optional().Default("tcp")},
+              {"protocol", Schema::String().Optional().Default("tcp").DiffSuppress(suppressLetterCase)},
               {"enable_implicit_network_policy", Schema::Bool().Optional().Default(false)},
           }};
 }
@@ -151,7 +159,7 @@ Resource HTTPCheck() {
   return {.schema = {
               {"path", Schema::String().Optional().Default("/")},
               {"port", Schema::Int32().Required()},
-              {"scheme", Schema::String().Optional().Default("http")},
+              {"scheme", Schema::String().Optional().Default("http").DiffSuppress(suppressLetterCase)},
               {"http_headers", StringMap().Optional()},
           }};
 }
@@ -240,20 +248,19 @@ Resource resourceComputeWorkload() {
       {"virtual_machine_runtime_environment", OneBlock(VirtualMachineRuntimeEnvironment())
                                                   .Optional()
                                                   .ConflictsWith({"container_runtime_environment"})},
-      // Read-only: the read step fills it from the platform's instance pages. A computed attribute rather
-      // than an optional block, so that a plan keeps the instances the last read found instead of planning
-      // the configuration's empty list; sensitive as a whole, since an attribute cannot mark the secret
-      // values of the containers inside it.
-      {"instances", Schema::List(resourceComputeWorkloadInstance()).Computed().Sensitive()},
+      // The read step fills it from the platform's instance pages. As an optional and computed block that
+      // the configuration leaves out, a plan keeps the instances the last read found; the secret values of
+      // the containers inside stay sensitive one by one, so plans show the names, phases and addresses.
+      {"instances", Schema::List(resourceComputeWorkloadInstance()).Optional().Computed()},
   };
   r.create = resourceComputeWorkloadCreate;
   r.read = resourceComputeWorkloadRead;
   r.update = resourceComputeWorkloadUpdate;
   r.del = resourceComputeWorkloadDelete;
   r.importer = sdk::schema::Importer{resourceComputeWorkloadImportState};
-  // Every replace or patch bumps the platform's version, and the read that follows lists the instances
-  // afresh.
-  r.changed_by_update = {"version", "instances"};
+  // Every replace or patch bumps the platform's version. The instances are a block, which a plan cannot leave
+  // unknown: an update plans the ones the last read found, and the read after it lists them afresh.
+  r.changed_by_update = {"version"};
   return r;
 }
 

@@ -78,7 +78,7 @@ Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& conf
   if (!got) {
     if (!IsNotFound<GetWorkloadDefault>(got.error()))
       return CallError("failed to read compute workload", got.error());
-    if (after_create) return StepError("the workload was created but could not be read back");
+    if (after_create) return CallError("the workload was created but could not be read back", got.error());
     data.SetId("");
     return {};
   }

@@ -41,7 +41,7 @@ std::string EnumText(const std::optional<Enum>& e) {
 cty::Value ReclaimPolicy(const std::optional<V1ReclaimPolicy>& policy) {
   if (!policy) return None();
   return One({{"action", Text(EnumText(policy->Action))},
-              {"idle_retention_period", Text(policy->IdleRetentionPeriod)}});
+              {"idle_retention_period", OptionalText(policy->IdleRetentionPeriod)}});
 }
 
 cty::Value AllocationTemplate(const V1Allocation& allocation) {
@@ -102,8 +102,8 @@ cty::Value NetworkInterfaces(const oa::List<V1NetworkInterface>& interfaces) {
         {"network", Text(n->Network)},
         {"enable_one_to_one_nat", Flag(n->EnableOneToOneNat)},
         {"ip_families", flattenIPFamilies(n->IPFamilies)},
-        {"subnet", Text(n->Subnet)},
-        {"ipv6_subnet", Text(n->IPV6Subnet)},
+        {"subnet", OptionalText(n->Subnet)},
+        {"ipv6_subnet", OptionalText(n->IPV6Subnet)},
         {"assignments", Assignments(n->Assignments)},
     }));
   }
@@ -127,9 +127,9 @@ cty::Value ImagePullCredentials(const ResourceData& data,
     const V1DockerRegistryCredentials& registry = *credential->DockerRegistry;  // checked before flattening
     placed.Place(registry.Server, [&](const ElementPath& element) {
       cty::ValueMap block{
-          {"server", Text(registry.Server)},
+          {"server", OptionalText(registry.Server)},
           {"username", Text(registry.Username)},
-          {"email", Text(registry.Email)},
+          {"email", OptionalText(registry.Email)},
       };
       if (element) {
         cty::Value password = data.Get(memberPath(*element, "docker_registry.0.password"));
@@ -145,16 +145,12 @@ cty::Value VolumeClaims(const oa::List<V1VolumeClaim>& claims) {
   std::vector<cty::Value> blocks;
   for (const V1VolumeClaim* claim : Present(claims)) {
     const V1VolumeClaimSpec& spec = *claim->Spec;  // checked before flattening
-    cty::ValueMap requests;
-    if (spec.Resources && spec.Resources->Requests) {
-      auto storage = spec.Resources->Requests->find("storage");
-      if (storage != spec.Resources->Requests->end()) requests.emplace("storage", Text(storage->second));
-    }
     blocks.push_back(Block({
         {"name", Text(claim->Name)},
-        {"slug", Text(claim->Slug)},
+        {"slug", OptionalText(claim->Slug)},
         {"storage_class", Text(spec.StorageClass)},
-        {"resources", One({{"requests", TextMap(std::move(requests))}})},
+        {"resources",
+         One({{"requests", flattenStringMap(spec.Resources ? spec.Resources->Requests : std::nullopt)}})},
     }));
   }
   return Blocks(std::move(blocks));
@@ -171,8 +167,8 @@ cty::Value ScaleSettings(const std::optional<V1ScaleSettings>& settings, const R
     metrics.Place(metric->Metric, [&](const ElementPath&) {
       return Block({
           {"metric", Text(metric->Metric)},
-          {"average_value", Text(metric->AverageValue)},
-          {"average_utilization", Int(metric->AverageUtilization)},
+          {"average_value", OptionalText(metric->AverageValue)},
+          {"average_utilization", OptionalInt(metric->AverageUtilization)},
       });
     });
   }
@@ -189,7 +185,7 @@ cty::Value Targets(const ResourceData& data, const std::optional<V1TargetMapEntr
                     return Block({
                         {"name", Text(name)},
                         {"min_replicas", Int(deployments.MinReplicas)},
-                        {"max_replicas", Int(deployments.MaxReplicas)},
+                        {"max_replicas", OptionalInt(deployments.MaxReplicas)},
                         {"deployment_scope", Text(spec.DeploymentScope)},
                         {"scale_settings", ScaleSettings(deployments.ScaleSettings, data, scale)},
                         {"selector", flattenComputeMatchExpressionsOrdered(deployments.Selectors)},
@@ -204,8 +200,10 @@ std::optional<std::int64_t> ParseSeconds(const std::string& text) {
   return n;
 }
 
-// The DNS settings as the platform holds them: host aliases, and the resolver when the platform returns one.
-cty::Value Dns(const V1WorkloadInstanceContainerRuntimeSettings& runtime) {
+// The DNS settings of either runtime record as the platform holds them: host aliases, and the resolver when
+// the platform returns one.
+template <class Runtime>
+cty::Value Dns(const Runtime& runtime) {
   std::vector<cty::Value> aliases;
   for (const V1HostAlias* alias : Present(runtime.HostAliases)) {
     aliases.push_back(
@@ -219,10 +217,10 @@ cty::Value Dns(const V1WorkloadInstanceContainerRuntimeSettings& runtime) {
       options[option->Name] = Text(option->Value);
     }
     cty::ValueMap block{
-        {"nameservers", flattenStringArray(config->Nameservers)},
-        {"search", flattenStringArray(config->Searches)},
+        {"nameservers", OptionalCollection(flattenStringArray(config->Nameservers))},
+        {"search", OptionalCollection(flattenStringArray(config->Searches))},
+        {"options", OptionalCollection(TextMap(std::move(options)))},
     };
-    if (config->Options) block.emplace("options", TextMap(std::move(options)));
     resolver = One(std::move(block));
   }
   return One({{"host_aliases", Blocks(std::move(aliases))}, {"resolver_config", std::move(resolver)}});
@@ -230,28 +228,35 @@ cty::Value Dns(const V1WorkloadInstanceContainerRuntimeSettings& runtime) {
 
 bool NoTexts(const oa::List<std::string>& texts) { return !texts || texts->empty(); }
 
+// Either runtime record without host aliases or resolver entries.
+template <class Runtime>
+bool NoDns(const Runtime& runtime) {
+  const auto& dns = runtime.DNSConfig;
+  return Present(runtime.HostAliases).empty() &&
+         (!dns || (NoTexts(dns->Nameservers) && NoTexts(dns->Searches) && Present(dns->Options).empty()));
+}
+
 // The settings a removed block sends: no flag, no grace period, no identities and no DNS entries.
 bool Zeroed(const V1WorkloadInstanceContainerRuntimeSettings& runtime) {
   const auto& security = runtime.SecurityContext;
   const bool no_security =
       !security || (security->RunAsGroup.empty() && security->RunAsUser.empty() && !security->RunAsNonRoot &&
                     NoTexts(security->SupplementalGroups) && Present(security->Sysctls).empty());
-  const auto& dns = runtime.DNSConfig;
-  const bool no_dns =
-      Present(runtime.HostAliases).empty() &&
-      (!dns || (NoTexts(dns->Nameservers) && NoTexts(dns->Searches) && Present(dns->Options).empty()));
   return !runtime.ShareProcessNamespace &&
-         ParseSeconds(runtime.TerminationGracePeriodSeconds).value_or(0) == 0 && no_security && no_dns;
+         ParseSeconds(runtime.TerminationGracePeriodSeconds).value_or(0) == 0 && no_security &&
+         NoDns(runtime);
+}
+
+// Whether the resource data holds a block at `key` now.
+bool Holds(const ResourceData& data, const std::string& key) {
+  return data.Get(key + ".#").AsNumber().ToInt64().value_or(0) > 0;
 }
 
 // Zeroed settings while the resource data holds no block are the ones the block's removal sent: they read
 // as none, so that the next plan stays empty.
 cty::Value RuntimeContainer(const ResourceData& data,
                             const std::optional<V1WorkloadInstanceContainerRuntimeSettings>& runtime) {
-  if (!runtime) return None();
-  if (Zeroed(*runtime) && data.Get("container_runtime_environment.#").AsNumber().ToInt64().value_or(0) == 0) {
-    return None();
-  }
+  if (!runtime || (Zeroed(*runtime) && !Holds(data, "container_runtime_environment"))) return None();
   cty::ValueMap block{
       {"share_process_namespace", Flag(runtime->ShareProcessNamespace)},
       {"dns", Dns(*runtime)},
@@ -264,18 +269,26 @@ cty::Value RuntimeContainer(const ResourceData& data,
         {"run_as_group", Text(security->RunAsGroup)},
         {"run_as_user", Text(security->RunAsUser)},
         {"run_as_non_root", Flag(security->RunAsNonRoot)},
-        {"supplemental_groups", flattenStringArray(security->SupplementalGroups)},
+        {"supplemental_groups", OptionalCollection(flattenStringArray(security->SupplementalGroups))},
     };
     if (security->Sysctls) {
       cty::ValueMap sysctls;
       for (const V1Sysctl* sysctl : Present(security->Sysctls)) {
         sysctls[sysctl->Name] = Text(sysctl->Value);
       }
-      s.emplace("sysctl", TextMap(std::move(sysctls)));
+      s.emplace("sysctl", OptionalCollection(TextMap(std::move(sysctls))));
     }
     block.emplace("security_context", One(std::move(s)));
   }
   return One(std::move(block));
+}
+
+// The virtual-machine runtime settings are written back as the container ones are; settings without DNS
+// entries while the resource data holds no block are the ones the block's removal sent, and read as none.
+cty::Value RuntimeVirtualMachine(const ResourceData& data,
+                                 const std::optional<V1WorkloadInstanceVMRuntimeSettings>& runtime) {
+  if (!runtime || (NoDns(*runtime) && !Holds(data, "virtual_machine_runtime_environment"))) return None();
+  return One({{"dns", Dns(*runtime)}});
 }
 
 std::unexpected<sdk::Error> Incomplete(const std::string& what) {
@@ -315,7 +328,7 @@ sdk::Status flattenComputeWorkload(ResourceData& data, const V1Workload& workloa
       {"name", [&] { return Text(workload.Name); }},
       {"slug", [&] { return Text(workload.Slug); }},
       {"version", [&] { return Text(metadata.Version); }},
-      {"labels", [&] { return flattenStringMap(metadata.Labels); }},
+      {"labels", [&] { return OptionalCollection(flattenStringMap(metadata.Labels)); }},
       {"annotations", [&] { return flattenStringMap(metadata.Annotations); }},
       {"network_interface", [&] { return NetworkInterfaces(spec.NetworkInterfaces); }},
       {"container", [&] { return flattenComputeWorkloadContainers("container", data, spec.Containers); }},
@@ -327,10 +340,12 @@ sdk::Status flattenComputeWorkload(ResourceData& data, const V1Workload& workloa
       {"volume_claim", [&] { return VolumeClaims(spec.VolumeClaimTemplates); }},
       {"target", [&] { return Targets(data, workload.Targets); }},
   };
-  // Without a runtime the attribute keeps what the resource data holds.
+  // Without a runtime the two attributes keep what the resource data holds.
   if (spec.Runtime) {
     rows.emplace_back("container_runtime_environment",
                       [&] { return RuntimeContainer(data, spec.Runtime->Containers); });
+    rows.emplace_back("virtual_machine_runtime_environment",
+                      [&] { return RuntimeVirtualMachine(data, spec.Runtime->VirtualMachines); });
   }
   return setInOrder(data, rows);
 }

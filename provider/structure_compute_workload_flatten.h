@@ -2,7 +2,8 @@
 // level, and the containers and virtual machines in their two forms. The ordered form serves an item that the
 // current list holds: its ports (and a container's environment) are placed in the current order, and values
 // the platform only re-cases keep the configured spelling. The plain form serves items the current list
-// lacks, and the instances: nested maps come in the map's own order.
+// lacks, and the instances: nested maps come in the map's own order. Optional values the platform leaves at
+// their zero read back as null, as a configuration that leaves them out has them.
 #pragma once
 
 #include <optional>
@@ -30,7 +31,7 @@ using workload_models::V1Workload;
 sdk::Status checkComputeWorkloadAnswer(const V1Workload& workload);
 
 // Writes the workload's top-level attributes in a fixed order; the first write that fails ends it with
-// "error setting <key>: <reason>". Never writes `id`, `instances` or `virtual_machine_runtime_environment`.
+// "error setting <key>: <reason>". Never writes `id` or `instances`.
 sdk::Status flattenComputeWorkload(sdk::schema::ResourceData& data, const V1Workload& workload);
 
 // The list at `path` ("container", "init_container", "virtual_machine") in the current order.

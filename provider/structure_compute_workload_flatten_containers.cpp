@@ -35,35 +35,41 @@ std::string ConfiguredSpelling(const Found* at, std::string_view member, const s
   return sdk::http::EqualFold(configured, returned) ? configured : returned;
 }
 
-cty::Value Port(const std::string& name, const V1InstancePort& port, const Found* at, bool ordered) {
+// Whose item is flattened: the workload's own (found in the current list or not), or an instance's.
+enum class Owner { Workload, Instance };
+
+cty::Value Port(const std::string& name, const V1InstancePort& port, const Found* at, Owner owner) {
   cty::ValueMap block{
       {"name", Text(name)},
       {"port", Int(port.Port)},
       {"protocol", Text(ConfiguredSpelling(at, "protocol", port.Protocol))},
   };
-  if (ordered) block.emplace("enable_implicit_network_policy", Flag(port.EnableImplicitNetworkPolicy));
+  if (owner == Owner::Workload)
+    block.emplace("enable_implicit_network_policy", Flag(port.EnableImplicitNetworkPolicy));
   return Block(std::move(block));
 }
 
-// Ports of an item: placed by name under the item's "port" list in the ordered form (four members), in the
-// map's order in the plain form (three members, no enable_implicit_network_policy).
-cty::Value Ports(const std::optional<V1InstancePortMapEntry>& ports, const Found* item) {
+// Ports of an item: placed by name under the item's "port" list in the ordered form, in the map's order in
+// the plain form. The workload's own ports have four members, also when the current list lacks their item
+// (after an import), so that the flag the platform holds is in state; an instance's have three, no
+// enable_implicit_network_policy.
+cty::Value Ports(const std::optional<V1InstancePortMapEntry>& ports, const Found* item, Owner owner) {
   const ResourceData* data = item != nullptr ? &item->data : nullptr;
   std::string path = item != nullptr ? memberPath(item->element, "port") : std::string("port");
   return placeMap(data, path, keyMember("name"), ports,
                   [&](const std::string& name, const V1InstancePort& port, const ElementPath& element) {
-                    if (!element) return Port(name, port, nullptr, item != nullptr);
+                    if (!element) return Port(name, port, nullptr, owner);
                     Found at{*data, *element};
-                    return Port(name, port, &at, true);
+                    return Port(name, port, &at, owner);
                   });
 }
 
 cty::Value ValueFrom(const std::optional<V1EnvironmentVariableSource>& source) {
   if (!source) return None();
   const auto& ref = source->InstanceFieldRef;
-  return One(
-      {{"instance_field_ref",
-        ref ? One({{"field_path", Text(ref->FieldPath)}, {"optional", Flag(ref->Optional)}}) : None()}});
+  return One({{"instance_field_ref", ref ? One({{"field_path", OptionalText(ref->FieldPath)},
+                                                {"optional", OptionalFlag(ref->Optional)}})
+                                         : None()}});
 }
 
 // Environment variables: placed by key under the container's "env" list in the ordered form, in the map's
@@ -75,8 +81,8 @@ cty::Value EnvVars(const std::optional<V1EnvironmentVariableMapEntry>& env, cons
                   [](const std::string& key, const V1EnvironmentVariable& variable, const ElementPath&) {
                     return Block({
                         {"key", Text(key)},
-                        {"value", Text(variable.Value)},
-                        {"secret_value", Text(variable.SecretValue)},
+                        {"value", OptionalText(variable.Value)},
+                        {"secret_value", OptionalText(variable.SecretValue)},
                         {"value_from", ValueFrom(variable.ValueFrom)},
                     });
                   });
@@ -93,7 +99,7 @@ cty::Value Probe(const std::optional<V1Probe>& probe, const Found* item, std::st
         {"port", Int(get->Port)},
         {"path", Text(get->Path)},
         {"scheme", Text(ConfiguredSpelling(action ? &*action : nullptr, "scheme", get->Scheme))},
-        {"http_headers", flattenStringMap(get->HTTPHeaders)},
+        {"http_headers", OptionalCollection(flattenStringMap(get->HTTPHeaders))},
     });
   }
   return One({
@@ -131,23 +137,16 @@ cty::Value SecurityContext(const std::optional<V1ContainerSecurityContext>& cont
       {"run_as_group", Text(context->RunAsGroup)},
       {"run_as_user", Text(context->RunAsUser)},
       {"run_as_non_root", Flag(context->RunAsNonRoot)},
-      {"capabilities",
-       caps ? One({{"add", flattenStringArray(caps->Add)}, {"drop", flattenStringArray(caps->Drop)}})
-            : None()},
+      {"capabilities", caps ? One({{"add", OptionalCollection(flattenStringArray(caps->Add))},
+                                   {"drop", OptionalCollection(flattenStringArray(caps->Drop))}})
+                            : None()},
   });
 }
 
-// Only the cpu and memory requests are read back, and only those the platform returns: a request the
-// configuration never gave must not appear as an empty text.
+// Every request the platform returns is read back (a GPU request as well as cpu and memory), and only those:
+// a request the configuration never gave must not appear as an empty text.
 cty::Value ResourceRequirements(const std::optional<V1ResourceRequirements>& resources) {
-  cty::ValueMap requests;
-  if (resources && resources->Requests) {
-    for (const char* name : {"cpu", "memory"}) {
-      auto it = resources->Requests->find(name);
-      if (it != resources->Requests->end()) requests.emplace(name, Text(it->second));
-    }
-  }
-  return One({{"requests", TextMap(std::move(requests))}});
+  return One({{"requests", flattenStringMap(resources ? resources->Requests : std::nullopt)}});
 }
 
 cty::Value VolumeMounts(const oa::List<V1InstanceVolumeMount>& mounts) {
@@ -165,13 +164,13 @@ std::string DecodedUserData(const std::string& encoded) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-cty::Value Container(const std::string& name, const V1ContainerSpec& spec, const Found* item) {
+cty::Value Container(const std::string& name, const V1ContainerSpec& spec, const Found* item, Owner owner) {
   return Block({
       {"name", Text(name)},
       {"image", Text(spec.Image)},
-      {"command", flattenStringArray(spec.Command)},
-      {"args", flattenStringArray(spec.Args)},
-      {"port", Ports(spec.Ports, item)},
+      {"command", OptionalCollection(flattenStringArray(spec.Command))},
+      {"args", OptionalCollection(flattenStringArray(spec.Args))},
+      {"port", Ports(spec.Ports, item, owner)},
       {"env", EnvVars(spec.Env, item)},
       {"readiness_probe", Probe(spec.ReadinessProbe, item, "readiness_probe")},
       {"liveness_probe", Probe(spec.LivenessProbe, item, "liveness_probe")},
@@ -181,28 +180,29 @@ cty::Value Container(const std::string& name, const V1ContainerSpec& spec, const
   });
 }
 
-cty::Value VirtualMachine(const std::string& name, const V1VirtualMachineSpec& spec, const Found* item) {
+cty::Value VirtualMachine(const std::string& name, const V1VirtualMachineSpec& spec, const Found* item,
+                          Owner owner) {
   return Block({
       {"name", Text(name)},
       {"image", Text(spec.Image)},
-      {"port", Ports(spec.Ports, item)},
+      {"port", Ports(spec.Ports, item, owner)},
       {"readiness_probe", Probe(spec.ReadinessProbe, item, "readiness_probe")},
       {"liveness_probe", Probe(spec.LivenessProbe, item, "liveness_probe")},
       {"resources", ResourceRequirements(spec.Resources)},
       {"volume_mount", VolumeMounts(spec.VolumeMounts)},
-      {"user_data", Text(DecodedUserData(spec.UserData))},
+      {"user_data", OptionalText(DecodedUserData(spec.UserData))},
   });
 }
 
 // Places the items of a map by name; a found item takes the ordered form, any other the plain one.
 template <class Map, class Item>
 cty::Value PlaceItems(const std::string& path, const ResourceData& data, const std::optional<Map>& items,
-                      cty::Value (*flattenItem)(const std::string&, const Item&, const Found*)) {
+                      cty::Value (*flattenItem)(const std::string&, const Item&, const Found*, Owner)) {
   return placeMap(&data, path, keyMember("name"), items,
                   [&](const std::string& name, const Item& item, const ElementPath& element) {
-                    if (!element) return flattenItem(name, item, nullptr);
+                    if (!element) return flattenItem(name, item, nullptr, Owner::Workload);
                     Found at{data, *element};
-                    return flattenItem(name, item, &at);
+                    return flattenItem(name, item, &at, Owner::Workload);
                   });
 }
 
@@ -220,11 +220,11 @@ cty::Value flattenComputeWorkloadVirtualMachines(
 }
 
 cty::Value flattenComputeWorkloadContainer(const std::string& name, const V1ContainerSpec& spec) {
-  return Container(name, spec, nullptr);
+  return Container(name, spec, nullptr, Owner::Instance);
 }
 
 cty::Value flattenComputeWorkloadVirtualMachine(const std::string& name, const V1VirtualMachineSpec& spec) {
-  return VirtualMachine(name, spec, nullptr);
+  return VirtualMachine(name, spec, nullptr, Owner::Instance);
 }
 
 }  // namespace provider

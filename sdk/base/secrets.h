@@ -11,9 +11,9 @@ namespace sdk {
 inline constexpr std::string_view kMasked = "********";
 
 // JSON keys of API records and form fields of the token exchange whose values are secret.
-inline constexpr std::array<std::string_view, 9> kSecretKeys = {
+inline constexpr std::array<std::string_view, 10> kSecretKeys = {
     "password",     "secretValue",   "secretKey", "initialPassword", "client_secret",
-    "access_token", "refresh_token", "id_token",  "clientSecret",
+    "access_token", "refresh_token", "id_token",  "clientSecret",    "email",
 };
 
 // Header names whose values are never shown.

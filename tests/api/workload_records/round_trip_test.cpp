@@ -184,7 +184,8 @@ TEST(RecordSecrets, EverySecretHolderIsFound) {
     CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value).value_or("null")), secrets);
     return secrets.size();
   };
-  EXPECT_EQ(count(Sample<wm::V1DockerRegistryCredentials>()), 1u);
+  // The password and the email.
+  EXPECT_EQ(count(Sample<wm::V1DockerRegistryCredentials>()), 2u);
   EXPECT_EQ(count(Sample<wm::V1EnvironmentVariable>()), 1u);
   EXPECT_EQ(count(Sample<wm::V1GetWorkloadInstanceInitialPasswordResponse>()), 1u);
   EXPECT_GT(count(Sample<wm::V1Workload>()), 4u);

@@ -13,6 +13,8 @@ using nlohmann::json;
 
 constexpr char kStack[] = "stack-1";
 constexpr char kToken[] = "workload-test-token";
+const std::string kPlatformAnnotation(fake::WorkloadAPI::kAnycastSubnetsAnnotation);
+const std::string kPlatformAnnotationValue(fake::WorkloadAPI::kAnycastSubnets);
 
 using fake_test::Answer;
 
@@ -129,9 +131,44 @@ TEST_F(WorkloadAPITest, WithoutVersioningAndWithPlatformAnnotations) {
   std::string id = Create(Sample());
   json stored = *api.Workload(kStack, id);
   EXPECT_FALSE(stored["metadata"].contains("version"));
-  EXPECT_EQ(stored["metadata"]["annotations"], json({{"platform.example/anycast", "10.0.0.0/24"}}));
+  EXPECT_EQ(stored["metadata"]["annotations"], json({{"platform.example/anycast", "10.0.0.0/24"},
+                                                     {kPlatformAnnotation, kPlatformAnnotationValue}}));
   ASSERT_EQ(Send("PATCH", One(id), {{"workload", {{"name", "x"}}}}).status, 200);
   EXPECT_FALSE(api.Workload(kStack, id)->at("metadata").contains("version"));
+}
+
+// What a real platform fills in and how it spells what it keeps, on create and on replace alike.
+TEST_F(WorkloadAPITest, FillsInTheDefaultsARealPlatformGivesAndSpellsEnumerationsInUpperCase) {
+  json workload = Sample();
+  workload["spec"]["networkInterfaces"] = json::parse(R"([
+      {"network": "default"},
+      {"network": "second", "ipFamilies": ["IPv6"], "assignments": [{"slug": "a1", "mode": "additional"}]}])");
+  workload["spec"]["containers"]["app"]["ports"] =
+      json::parse(R"({"http": {"port": 80, "protocol": "tcp"}, "dns": {"port": 53}})");
+  workload["spec"]["containers"]["app"]["livenessProbe"] =
+      json::parse(R"({"httpGet": {"port": 80, "scheme": "https"}})");
+  for (bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replace" : "create");
+    std::string id = replace ? api.IDs(kStack).front() : Create(workload);
+    if (replace) {
+      json again = workload;
+      again["metadata"]["version"] = "1";
+      ASSERT_EQ(Send("PUT", One(id), {{"workload", again}}).status, 200);
+    }
+    const json spec = api.Workload(kStack, id)->at("spec");
+    EXPECT_EQ(spec["networkInterfaces"][0]["assignments"],
+              json::parse(R"([{"slug": "primary", "mode": "PRIMARY"}])"));
+    EXPECT_EQ(spec["networkInterfaces"][0]["ipFamilies"], json::parse(R"(["IPv4"])"));
+    EXPECT_EQ(spec["networkInterfaces"][1]["assignments"],
+              json::parse(R"([{"slug": "a1", "mode": "ADDITIONAL"}])"));
+    EXPECT_EQ(spec["networkInterfaces"][1]["ipFamilies"], json::parse(R"(["IPv6"])"));
+    const json& app = spec["containers"]["app"];
+    EXPECT_EQ(app["ports"]["http"]["protocol"], "TCP");
+    EXPECT_EQ(app["ports"]["dns"]["protocol"], "TCP");
+    EXPECT_EQ(app["livenessProbe"]["httpGet"]["scheme"], "HTTPS");
+    EXPECT_EQ(api.Workload(kStack, id)->at("metadata")["annotations"][kPlatformAnnotation],
+              kPlatformAnnotationValue);
+  }
 }
 
 TEST_F(WorkloadAPITest, UnknownWorkloadsAndOtherStacksAnswer404WithAnErrorStatus) {

@@ -96,14 +96,19 @@ TYPED_TEST(EveryAPI, ViolationsOfEveryBadRequestInOrder) {
             "c: 3, d: 4");
 }
 
-TYPED_TEST(EveryAPI, StatusWithoutMessageComesBackUnchanged) {
+// The details that add nothing are still logged; no "Error received" line follows.
+TYPED_TEST(EveryAPI, StatusWithoutMessageComesBackUnchangedAfterItsDetailsAreLogged) {
   CapturedLog log;
   const sdk::Error in = AnswerError<typename TypeParam::StatusType>(
-      R"({"code":5,"details":[{"@type":"corvellan.rpc.RequestInfo","requestId":"r"}]})");
+      R"({"code":5,"details":[{"@type":"corvellan.rpc.RequestInfo","requestId":"r"},
+                              {"@type":"corvellan.rpc.RetryInfo","retryDelay":"30s"}]})");
   const sdk::Error out = NewCorvellanError(in);
   EXPECT_EQ(out.message(), in.message());
   EXPECT_EQ(out.Find<provider::APIError>(), nullptr);
-  EXPECT_TRUE(log.messages.empty());
+  EXPECT_EQ(log.messages,
+            std::vector<std::string>{"Received a CorvellanRPCRetryInfo detail from a Corvellan API " +
+                                     std::string(TypeParam::service()) + " service error: " +
+                                     R"({"retryDelay":"30s","@type":"corvellan.rpc.RetryInfo"})"});
 }
 
 TEST(NewCorvellanError, StatusComesFromTheCodeAlone) {

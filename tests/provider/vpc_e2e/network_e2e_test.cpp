@@ -98,13 +98,19 @@ TEST_F(VpcE2E, AChangeTheUpdateCannotCarryReplacesTheNetwork) {
   EXPECT_EQ(PlanAction(kNetwork, replaced.object, changed), Action::NoOp);
 }
 
-TEST_F(VpcE2E, ANetworkIsImportedByItsIdAndPlansNoChange) {
+TEST_F(VpcE2E, ANetworkIsImportedByItsIdPlansNoChangeAndIsDeleted) {
   auto created = Create(kNetwork, Network());
   auto imported = host_->Import(kNetwork, Id(created.object));
   ASSERT_TRUE(imported) << imported.error().message();
   EXPECT_THAT(imported->diagnostics, IsEmpty());
   EXPECT_EQ(imported->object.state, created.object.state);
   EXPECT_EQ(PlanAction(kNetwork, imported->object, Network()), Action::NoOp);
+
+  auto destroyed = host_->Destroy(kNetwork, imported->object);
+  ASSERT_TRUE(destroyed) << destroyed.error().message();
+  EXPECT_THAT(destroyed->diagnostics, IsEmpty());
+  EXPECT_TRUE(destroyed->object.state.IsNull());
+  EXPECT_THAT(api_.Store().Keys(api_.Networks(), {kStack}), IsEmpty());
 
   auto missing = host_->Import(kNetwork, "net-none");
   ASSERT_FALSE(missing);

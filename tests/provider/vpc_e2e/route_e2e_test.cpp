@@ -141,7 +141,7 @@ TEST_F(RouteE2E, ANewNetworkOrSlugReplacesTheRoute) {
   EXPECT_EQ(plan->action, Action::Replace);
 }
 
-TEST_F(RouteE2E, ImportingNetworkSlashRouteThenPlanningTheSameConfigurationShowsNoChange) {
+TEST_F(RouteE2E, ImportingNetworkSlashRouteThenPlanningTheSameConfigurationShowsNoChangeAndDestroyDeletesIt) {
   auto created = CreateRoute(Route());
   auto imported = host_->Import(kRoute, Id(created.object));
   ASSERT_TRUE(imported) << imported.error().message();
@@ -149,6 +149,12 @@ TEST_F(RouteE2E, ImportingNetworkSlashRouteThenPlanningTheSameConfigurationShows
   EXPECT_EQ(Text(imported->object, "network_id"), network_);
   EXPECT_EQ(imported->object.state, created.object.state);
   EXPECT_EQ(PlanAction(kRoute, imported->object, Route()), Action::NoOp);
+
+  auto destroyed = host_->Destroy(kRoute, imported->object);
+  ASSERT_TRUE(destroyed) << destroyed.error().message();
+  EXPECT_THAT(destroyed->diagnostics, IsEmpty());
+  EXPECT_TRUE(destroyed->object.state.IsNull());
+  EXPECT_THAT(api_.Store().Keys(api_.Routes(), {kStack, network_}), IsEmpty());
 }
 
 TEST_F(RouteE2E, ARouteGoneFromThePlatformIsDroppedByReadAndReportedByDelete) {

@@ -91,7 +91,8 @@ TEST_F(SubnetE2E, ANewNetworkOrSlugReplacesTheSubnet) {
   EXPECT_EQ(PlanAction(kSubnet, replaced.object, moved), Action::NoOp);
 }
 
-TEST_F(SubnetE2E, ImportingNetworkSlashSubnetThenPlanningTheSameConfigurationShowsNoChange) {
+TEST_F(SubnetE2E,
+       ImportingNetworkSlashSubnetThenPlanningTheSameConfigurationShowsNoChangeAndDestroyDeletesIt) {
   auto created = Create(kSubnet, Subnet());
   auto imported = host_->Import(kSubnet, Id(created.object));
   ASSERT_TRUE(imported) << imported.error().message();
@@ -99,6 +100,12 @@ TEST_F(SubnetE2E, ImportingNetworkSlashSubnetThenPlanningTheSameConfigurationSho
   EXPECT_EQ(Text(imported->object, "network_id"), network_);
   EXPECT_EQ(imported->object.state, created.object.state);
   EXPECT_EQ(PlanAction(kSubnet, imported->object, Subnet()), Action::NoOp);
+
+  auto destroyed = host_->Destroy(kSubnet, imported->object);
+  ASSERT_TRUE(destroyed) << destroyed.error().message();
+  EXPECT_THAT(destroyed->diagnostics, IsEmpty());
+  EXPECT_TRUE(destroyed->object.state.IsNull());
+  EXPECT_THAT(api_.Store().Keys(api_.Subnets(), {kStack, network_}), IsEmpty());
 }
 
 TEST_F(SubnetE2E, ASubnetGoneFromThePlatformIsDroppedByReadAndUpdateAndReportedByDelete) {

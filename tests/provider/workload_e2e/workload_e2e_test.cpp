@@ -25,7 +25,20 @@ using ::testing::IsEmpty;
 
 constexpr const char* kType = "corvellan_compute_workload";
 constexpr const char* kStack = "stack-e2e";
-constexpr const char* kAnycast = "networking.corvellan.com/anycast-subnets";
+constexpr std::string_view kAnycast = fake::WorkloadAPI::kAnycastSubnetsAnnotation;
+
+// The platform assigns the primary address to an interface whose configuration names no assignment: the apply
+// of a create finds the block added, and every later plan keeps it against the configuration's none.
+std::string Assigned(int nic = 0) {
+  return fmt::format("apply: .network_interface[{}].assignments: block count changed from 0 to 1", nic);
+}
+std::string Kept(std::string_view step, std::string_view block = ".network_interface[0].assignments",
+                 int count = 1) {
+  return fmt::format("{}: {}: block count in plan ({}) disagrees with count in config (0)", step, block,
+                     count);
+}
+// The instances the last read found are kept the same way.
+std::string KeptInstances(std::string_view step, int count) { return Kept(step, ".instances", count); }
 
 json Containers() {
   return json::parse(R"({
@@ -55,16 +68,17 @@ json VirtualMachine() {
     "target": [{"name": "fra", "min_replicas": 1, "selector": [{"key": "region", "operator": "in", "values": ["fra"]}]}]})");
 }
 
-// Every block the schema offers, with values the platform keeps as sent.
+// Every block the schema offers, with values the platform keeps as sent: assignments named, enumerations
+// spelt as the platform spells them.
 json EveryBlock() {
   return json::parse(R"({
     "name": "rich", "slug": "rich", "labels": {"team": "a", "a.b/c": "x", "ünï": "ç"},
     "network_interface": [
       {"network": "default", "ip_families": ["IPv4", "IPv6"],
-       "assignments": [{"slug": "a1", "mode": "auto"},
-                       {"slug": "a2", "mode": "claim",
+       "assignments": [{"slug": "a1", "mode": "PRIMARY"},
+                       {"slug": "a2", "mode": "ADDITIONAL",
                         "allocation_claim_template": [{"ip_family": "IPv4", "prefix_length": 32}]}]},
-      {"network": "second", "enable_one_to_one_nat": false}],
+      {"network": "second", "enable_one_to_one_nat": false, "assignments": [{"slug": "s1", "mode": "PRIMARY"}]}],
     "image_pull_credentials": [
       {"docker_registry": [{"server": "r1.example", "username": "u", "password": "p4ss", "email": "e@x"}]},
       {"docker_registry": [{"server": "r2.example", "username": "u2", "password": "p5ss"}]}],
@@ -93,6 +107,29 @@ json EveryBlock() {
                {"name": "fra", "min_replicas": 1, "selector": [{"key": "region", "operator": "in", "values": ["fra"]}]}]})");
 }
 
+// The attribute paths at which two values of one type differ, each where the difference starts.
+void Differences(const Value& a, const Value& b, const std::string& path, std::vector<std::string>& out) {
+  if (a == b) return;
+  const sdk::cty::Kind kind = a.type().kind();
+  const bool nested = kind == sdk::cty::Kind::Object || kind == sdk::cty::Kind::List;
+  if (!nested || a.IsNull() || b.IsNull() || !a.IsKnown() || !b.IsKnown() ||
+      (kind == sdk::cty::Kind::List && a.Length() != b.Length())) {
+    out.push_back(path);
+    return;
+  }
+  for (size_t i = 0; i < a.Elements().size(); ++i) {
+    Differences(a.Elements()[i], b.Elements()[i], fmt::format("{}[{}]", path, i), out);
+  }
+  for (const auto& [name, v] : a.Entries()) {
+    Differences(v, *b.Attr(name), path.empty() ? name : path + "." + name, out);
+  }
+}
+std::vector<std::string> Differences(const Value& a, const Value& b) {
+  std::vector<std::string> out;
+  Differences(a, b, "", out);
+  return out;
+}
+
 std::vector<json> Instances(int count) {
   std::vector<json> out;
   for (int i = 0; i < count; ++i) {
@@ -107,7 +144,7 @@ std::vector<json> Instances(int count) {
 
 class WorkloadE2E : public ::testing::Test {
  protected:
-  WorkloadE2E() : api_(platform_) { api_.AddAnnotation(kAnycast, "203.0.113.0/24"); }
+  WorkloadE2E() : api_(platform_) {}
 
   void SetUp() override {
     auto session = hostrun::StartSession(platform_.CAFile(), log_level_);
@@ -122,6 +159,7 @@ class WorkloadE2E : public ::testing::Test {
     ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
   }
   void TearDown() override {
+    // No errors, and exactly the tolerated problems the test declared.
     if (host_) {
       EXPECT_THAT(host_->problems(), IsEmpty());
     }
@@ -183,7 +221,12 @@ TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPla
 
   EXPECT_EQ(Text(created.object, "version"), (*stored)["metadata"]["version"]);
   EXPECT_EQ(Text(created.object, "name"), (*stored)["name"]);
-  EXPECT_EQ(At(created.object.state, "annotations").Attr(kAnycast)->AsString(), "203.0.113.0/24");
+  EXPECT_EQ(At(created.object.state, "annotations").Attr(kAnycast)->AsString(),
+            fake::WorkloadAPI::kAnycastSubnets);
+  // What the platform filled in is in state.
+  EXPECT_EQ(Text(created.object, "network_interface.0.assignments.0.slug"), "primary");
+  EXPECT_EQ(Text(created.object, "network_interface.0.assignments.0.mode"), "PRIMARY");
+  EXPECT_EQ(Text(created.object, "network_interface.0.ip_families.0"), "IPv4");
   EXPECT_EQ(Text(created.object, "container.0.image"), spec["containers"]["app"]["image"]);
   // The platform holds the upper-cased protocol and scheme; state keeps what the configuration spells.
   EXPECT_EQ(spec["containers"]["app"]["ports"]["http"]["protocol"], "TCP");
@@ -199,6 +242,7 @@ TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPla
   EXPECT_EQ(At(created.object.state, "instances").Length(), 0u);
 
   EXPECT_EQ(PlanAction(created.object, Containers()), Action::NoOp);
+  host_->ExpectTolerated({Assigned(), Kept("plan")});
 }
 
 // A claim template that leaves out `allocation` reads back without one, so neither the apply nor the next
@@ -248,6 +292,7 @@ TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
   EXPECT_EQ(Text(created.object, "volume_claim.0.resources.0.requests.storage"), "10Gi");
   EXPECT_EQ(At(created.object.state, "container").Length(), 0u);
   EXPECT_EQ(PlanAction(created.object, VirtualMachine()), Action::NoOp);
+  host_->ExpectTolerated({Assigned(), Kept("plan")});
 }
 
 TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAVersion) {
@@ -261,12 +306,13 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
     platform_.ClearRequests();
 
     config["labels"]["team"] = "b";
-    // The write bumps the version and the read lists the instances afresh: the plan promises neither.
+    // The write bumps the version: the plan does not promise it. The instances are planned as the last
+    // read found them.
     auto plan = host_->Plan(kType, created.object, Config(config));
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->action, Action::Update);
     EXPECT_TRUE(plan->planned.Attr("version")->IsUnknown());
-    EXPECT_TRUE(plan->planned.Attr("instances")->IsUnknown());
+    EXPECT_EQ(*plan->planned.Attr("instances"), *created.object.state.Attr("instances"));
     platform_.ClearRequests();
     auto updated = Apply(created.object, config);
     EXPECT_EQ(updated.action, Action::Update);
@@ -289,6 +335,7 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
     EXPECT_EQ(api_.Workload(kStack, Id(created.object))->at("metadata")["labels"]["team"], "b");
     EXPECT_EQ(Text(updated.object, "labels.team"), "b");
     EXPECT_EQ(PlanAction(updated.object, config), Action::NoOp);
+    host_->ExpectTolerated({Assigned(), Kept("plan"), Kept("plan"), Kept("final plan"), Kept("plan")});
   }
 }
 
@@ -307,6 +354,8 @@ TEST_F(WorkloadE2E, ASlugChangeReplacesTheWorkload) {
   EXPECT_NE(Id(replaced.object), Id(created.object));
   EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(replaced.object)));
   EXPECT_EQ(Text(replaced.object, "slug"), "web-2");
+  // The new workload is planned from the configuration alone, so only the applies find the assignment added.
+  host_->ExpectTolerated({Assigned(), Assigned()});
 }
 
 TEST_F(WorkloadE2E, InstancesArriveInPagesOfFiftyInPageOrder) {
@@ -332,6 +381,7 @@ TEST_F(WorkloadE2E, InstancesArriveInPagesOfFiftyInPageOrder) {
   EXPECT_EQ(At(refreshed->state, "instances.7.phase").AsString(), "RUNNING");
   EXPECT_EQ(At(refreshed->state, "instances.7.container.0.name").AsString(), "app");
   EXPECT_EQ(PlanAction(*refreshed, Containers()), Action::NoOp);
+  host_->ExpectTolerated({Assigned(), KeptInstances("plan", 120), Kept("plan")});
 }
 
 // A failed page ends the read with its error; the host keeps the instances it had.
@@ -372,6 +422,7 @@ TEST_F(WorkloadE2E, PagingEndsOnAPageWithoutPagingInformationAndFailsOnACursorTh
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().message(), c.message);
   }
+  host_->ExpectTolerated({Assigned()});
 }
 
 TEST_F(WorkloadE2E, ImportByIdThenReadFillsTheState) {
@@ -392,6 +443,61 @@ TEST_F(WorkloadE2E, ImportByIdThenReadFillsTheState) {
   auto missing = host_->Import(kType, "wl-none");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().message(), "cannot import a non-existent remote object");
+  host_->ExpectTolerated({Assigned()});
+}
+
+// After import and read, a configuration that describes the workload exactly plans nothing: values the
+// platform leaves unset read back as null, protocols and schemes it spells in upper case match the
+// configuration's spelling, and the virtual machine's runtime settings are read back.
+TEST_F(WorkloadE2E, AnImportedWorkloadPlansNothingAgainstTheConfigurationThatDescribesIt) {
+  json containers = Containers();
+  containers.erase("image_pull_credentials");
+  json machine = VirtualMachine();
+  machine["virtual_machine_runtime_environment"] = json::parse(R"([{"dns": [{
+      "host_aliases": [{"address": "10.0.0.2", "hostnames": ["vm.local"]}],
+      "resolver_config": [{"nameservers": ["10.0.0.53"]}]}]}])");
+  for (const json& config : {containers, machine}) {
+    SCOPED_TRACE(config["slug"].get<std::string>());
+    auto created = Create(config);
+    auto imported = host_->Import(kType, Id(created.object));
+    ASSERT_TRUE(imported) << imported.error().message();
+    EXPECT_THAT(imported->diagnostics, IsEmpty());
+    auto plan = host_->Plan(kType, imported->object, Config(config));
+    ASSERT_TRUE(plan) << plan.error().message();
+    EXPECT_EQ(plan->action, Action::NoOp)
+        << ::testing::PrintToString(Differences(plan->prior.state, plan->planned));
+    host_->ExpectTolerated({Assigned(), Kept("plan")});
+  }
+}
+
+// What an import cannot give back: the registry passwords, which the platform never returns, and the order in
+// which the configuration lists what the platform keys by name (here environment variables, which it lists
+// by key). The first plan after an import sets those and nothing else, and its apply settles them.
+TEST_F(WorkloadE2E, AfterAnImportTheFirstPlanSetsThePasswordsAndTheConfiguredOrderOnly) {
+  const json config = EveryBlock();
+  auto created = Create(config);
+  auto imported = host_->Import(kType, Id(created.object));
+  ASSERT_TRUE(imported) << imported.error().message();
+  EXPECT_EQ(Text(imported->object, "container.0.env.1.key"), "POD");
+  auto plan = host_->Plan(kType, imported->object, Config(config));
+  ASSERT_TRUE(plan) << plan.error().message();
+  EXPECT_EQ(plan->action, Action::Update);
+  EXPECT_THAT(Differences(plan->prior.state, plan->planned),
+              ElementsAre("container[0].env[1].key", "container[0].env[1].secret_value",
+                          "container[0].env[1].value_from", "container[0].env[2].key",
+                          "container[0].env[2].secret_value", "container[0].env[2].value_from",
+                          "image_pull_credentials[0].docker_registry[0].password",
+                          "image_pull_credentials[1].docker_registry[0].password", "version"));
+
+  auto applied = Apply(imported->object, config);
+  EXPECT_THAT(applied.diagnostics, IsEmpty());
+  // The state the create left, but for the version the update bumped and the platform's spelling of the
+  // protocol and scheme, which the import took and the plan kept as equal to the configured one.
+  EXPECT_THAT(Differences(created.object.state, applied.object.state),
+              ElementsAre("container[0].port[0].protocol",
+                          "container[0].readiness_probe[0].http_get[0].scheme", "version"));
+  EXPECT_EQ(Text(applied.object, "container.0.port.0.protocol"), "TCP");
+  EXPECT_EQ(PlanAction(applied.object, config), Action::NoOp);
 }
 
 TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainSucceeds) {
@@ -422,6 +528,7 @@ TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainS
   EXPECT_THAT(gone->diagnostics, IsEmpty());
   EXPECT_TRUE(gone->object.state.IsNull());
   EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(again.object)));
+  host_->ExpectTolerated({Assigned(), Assigned(), Assigned()});
 }
 
 TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
@@ -445,11 +552,15 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
             R"(failed to create compute workload: a 404 error was returned from Corvellan: "no such stack")");
   EXPECT_TRUE(not_found.object.state.IsNull());
 
-  // Created, then not found on the read back: an error, and the host keeps the workload it now has.
-  platform_.Script("GET", one, fake::Reply::Json(404, fake::Platform::StatusBody(5, "not yet")));
+  // Created, then not found on the read back: an error with the platform's own text, and the host keeps the
+  // workload it now has.
+  platform_.Script("GET", one, fake::Reply::Json(404, R"({"code":5,"message":"not yet",
+                                 "details":[{"@type":"corvellan.rpc.RequestInfo","requestId":"req-7"}]})"));
   auto unread = Apply(Nothing(), Containers());
   ASSERT_EQ(unread.diagnostics.size(), 1u);
-  EXPECT_EQ(unread.diagnostics[0].summary, "the workload was created but could not be read back");
+  EXPECT_EQ(unread.diagnostics[0].summary,
+            "the workload was created but could not be read back: a 404 error was returned from Corvellan: "
+            "\"not yet\" (request ID req-7)");
   ASSERT_FALSE(unread.object.state.IsNull());
   EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(unread.object)));
 
@@ -492,6 +603,7 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   auto no_spec = host_->Refresh(kType, created.object);
   ASSERT_FALSE(no_spec);
   EXPECT_EQ(no_spec.error().message(), "ReadResource: incomplete workload answer: no spec");
+  host_->ExpectTolerated({Assigned(), Kept("plan"), Kept("final plan")});
 }
 
 TEST_F(WorkloadE2E, RefusedCredentialsReachTheStepAsTheTwoCredentialErrors) {
@@ -526,26 +638,104 @@ class WorkloadE2EDebugLog : public WorkloadE2E {
   WorkloadE2EDebugLog() { log_level_ = "DEBUG"; }
 };
 
+// The secrets of the configuration, and those the platform answers inside the instances it lists.
+constexpr const char* kSecrets[] = {"p4ss", "env-s3cr3t", "inst-s3cr3t", "reg-mail@example.com"};
+
 TEST_F(WorkloadE2EDebugLog, NoSecretReachesTheLogOnCreateReadAndReplace) {
   json config = Containers();
   config["container"][0]["env"].push_back({{"key", "TOKEN"}, {"secret_value", "env-s3cr3t"}});
+  config["image_pull_credentials"][0]["docker_registry"][0]["email"] = "reg-mail@example.com";
   auto created = Create(config);
+  api_.SetInstances(kStack, Id(created.object), {json::parse(R"({"name": "web-000", "phase": "RUNNING",
+      "containers": {"app": {"image": "nginx:1.25", "env": {"TOKEN": {"secretValue": "inst-s3cr3t"}}}}})")});
   config["labels"]["team"] = "b";
   auto updated = Apply(created.object, config);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
   ASSERT_EQ(
       api_.Stored(kStack, Id(created.object))->at("spec")["containers"]["app"]["env"]["TOKEN"]["secretValue"],
       "env-s3cr3t");
+  EXPECT_EQ(Text(updated.object, "instances.0.container.0.env.0.secret_value"), "inst-s3cr3t");
 
   size_t debug = 0;
   for (const auto& line : plugin_->process().Stderr()) {
-    EXPECT_EQ(line.raw.find("p4ss"), std::string::npos) << line.raw;
-    EXPECT_EQ(line.raw.find("env-s3cr3t"), std::string::npos) << line.raw;
+    for (const char* secret : kSecrets) EXPECT_EQ(line.raw.find(secret), std::string::npos) << line.raw;
     EXPECT_EQ(line.raw.find(fake::Platform::kClientSecret), std::string::npos) << line.raw;
     if (line.level == "debug") ++debug;
   }
   // The debug log carries the request and answer bodies, masked.
   EXPECT_GT(debug, 0u) << "the debug log was not on";
+  host_->ExpectTolerated({Assigned(), KeptInstances("plan", 1), Kept("plan"), KeptInstances("final plan", 1),
+                          Kept("final plan")});
+}
+
+// The instances are a block whose secret values alone are hidden: a plan shows each instance's name, phase
+// and addresses, and no secret the instances carry.
+TEST_F(WorkloadE2E, APlanShowsTheInstancesButNoSecretInThem) {
+  auto created = Create(Containers());
+  api_.SetInstances(kStack, Id(created.object), {json::parse(R"({"name": "web-000", "phase": "RUNNING",
+      "ipAddress": "10.0.0.7", "externalIpAddress": "198.51.100.7",
+      "containers": {"app": {"image": "nginx:1.25", "env": {"TOKEN": {"secretValue": "inst-s3cr3t"}}}}})")});
+  json config = Containers();
+  config["labels"]["team"] = "b";
+  auto plan = host_->Plan(kType, created.object, Config(config));
+  ASSERT_TRUE(plan) << plan.error().message();
+  EXPECT_EQ(plan->action, Action::Update);
+  const std::string shown = host_->Shown(kType, plan->planned);
+  for (const char* visible : {"web-000", "RUNNING", "10.0.0.7", "198.51.100.7"})
+    EXPECT_NE(shown.find(visible), std::string::npos) << visible << " in " << shown;
+  EXPECT_EQ(shown.find("inst-s3cr3t"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("p4ss"), std::string::npos) << shown;
+
+  auto updated = Apply(created.object, config);
+  EXPECT_THAT(updated.diagnostics, IsEmpty());
+  EXPECT_EQ(Text(updated.object, "instances.0.phase"), "RUNNING");
+  EXPECT_EQ(PlanAction(updated.object, config), Action::NoOp);
+  host_->ExpectTolerated({Assigned(), KeptInstances("plan", 1), Kept("plan"), KeptInstances("plan", 1),
+                          Kept("plan"), KeptInstances("final plan", 1), Kept("final plan"),
+                          KeptInstances("plan", 1), Kept("plan")});
+}
+
+// A new user's workload names no assignment; the platform assigns the primary one. Every plan keeps it, so
+// nothing is planned after a create, after a refresh, or after an update; the host tolerates the kept block
+// (and the create's apply finding it added) and nothing else.
+TEST_F(WorkloadE2E, AWorkloadWithoutAssignmentsSettlesAgainstThePlatformsPrimaryAssignment) {
+  const json config = Containers();
+  auto created = Create(config);
+  EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Assigned()));
+  const Value& assignments = At(created.object.state, "network_interface.0.assignments");
+  ASSERT_EQ(assignments.Length(), 1u);
+
+  auto second = host_->Plan(kType, created.object, Config(config));
+  ASSERT_TRUE(second) << second.error().message();
+  EXPECT_EQ(second->action, Action::NoOp);
+  EXPECT_EQ(At(second->planned, "network_interface.0.assignments"), assignments);
+  EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Kept("plan")));
+
+  auto refreshed = host_->Refresh(kType, created.object);
+  ASSERT_TRUE(refreshed) << refreshed.error().message();
+  EXPECT_EQ(refreshed->state, created.object.state);
+  EXPECT_EQ(PlanAction(*refreshed, config), Action::NoOp);
+  EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Kept("plan")));
+
+  json changed = config;
+  changed["container"][0]["image"] = "nginx:1.27";
+  auto updated = Apply(*refreshed, changed);
+  EXPECT_EQ(updated.action, Action::Update);
+  EXPECT_THAT(updated.diagnostics, IsEmpty());
+  EXPECT_EQ(At(updated.object.state, "network_interface.0.assignments"), assignments);
+  // The update sends the assignment the platform made back to it.
+  const json sent =
+      api_.Stored(kStack, Id(created.object))->at("spec")["networkInterfaces"][0]["assignments"];
+  ASSERT_EQ(sent.size(), 1u) << sent;
+  EXPECT_EQ(sent[0]["slug"], "primary");
+  EXPECT_EQ(sent[0]["mode"], "PRIMARY");
+  EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Kept("plan"), Kept("final plan")));
+
+  EXPECT_EQ(PlanAction(updated.object, changed), Action::NoOp);
+  auto again = host_->Refresh(kType, updated.object);
+  ASSERT_TRUE(again) << again.error().message();
+  EXPECT_EQ(PlanAction(*again, changed), Action::NoOp);
+  EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Kept("plan"), Kept("plan")));
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ json ContainerAnswer() {
             {"failureThreshold", 3},
             {"periodSeconds", 60},
             {"httpGet", {{"port", 80}, {"path", "/"}, {"scheme", "HTTP"}}}}},
-          {"resources", {{"requests", {{"cpu", "1"}, {"memory", "1Gi"}, {"storage", "2Gi"}}}}}};
+          {"resources", {{"requests", {{"cpu", "1"}, {"memory", "1Gi"}, {"nvidia.com/gpu", "1"}}}}}};
 }
 
 json ContainerConfig() {
@@ -203,16 +203,20 @@ TEST(ContainerFlattening, AFoundContainerFollowsTheCurrentOrderAndKeepsTheConfig
   EXPECT_EQ(Column(data, "container.1.env", "key"), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(Text(data, "container.1.env.0.secret_value"), "s");
   EXPECT_EQ(Text(data, "container.1.env.1.secret_value"), "");
-  // Only the cpu and memory requests come back.
-  EXPECT_EQ(data.Get("container.1.resources.0.requests").Length(), 2u);
+  // Every request comes back, the GPU one too.
+  EXPECT_EQ(data.Get("container.1.resources.0.requests").Length(), 3u);
   EXPECT_EQ(Text(data, "container.1.resources.0.requests.memory"), "1Gi");
+  EXPECT_EQ(Text(data, "container.1.resources.0.requests.nvidia.com/gpu"), "1");
 }
 
-TEST(ContainerFlattening, ThePlainFormKeepsThePlatformsValuesAndGivesPortsThreeMembers) {
+// A workload's container that the current list lacks (after an import) keeps what the platform returned,
+// the ports' flag included; an instance's container has ports of three members.
+TEST(ContainerFlattening, ThePlainFormKeepsThePlatformsValuesAndGivesInstancePortsThreeMembers) {
   ResourceData data = AfterImport();
   ASSERT_TRUE(Flattened(data, Workload({{"spec", {{"containers", {{"app", ContainerAnswer()}}}}}})));
   EXPECT_EQ(Column(data, "container.0.port", "protocol"), (std::vector<std::string>{"UDP", "TCP"}));
   EXPECT_EQ(Text(data, "container.0.readiness_probe.0.http_get.0.scheme"), "HTTP");
+  EXPECT_TRUE(data.Get("container.0.port.1.enable_implicit_network_policy").AsBool());
 
   // The instance form: no enable_implicit_network_policy member at all.
   auto container = provider::flattenComputeWorkloadContainer(
@@ -310,8 +314,9 @@ TEST(WorkloadFlattening, TopLevelValuesNetworkInterfacesAndVolumeClaims) {
   EXPECT_EQ(Text(data, claim + ".allocation.0.template.0.allocation_class"), "c");
   EXPECT_EQ(Number(data, claim + ".allocation.0.template.0.reclaim_policy.#"), 0);
   EXPECT_EQ(Column(data, "volume_claim", "storage_class"), (std::vector<std::string>{"fast", "slow"}));
-  EXPECT_EQ(data.Get("volume_claim.0.resources.0.requests").Length(), 1u);
+  EXPECT_EQ(data.Get("volume_claim.0.resources.0.requests").Length(), 2u);
   EXPECT_EQ(Text(data, "volume_claim.0.resources.0.requests.storage"), "10Gi");
+  EXPECT_EQ(Text(data, "volume_claim.0.resources.0.requests.cpu"), "1");
   EXPECT_EQ(data.Get("volume_claim.1.resources.0.requests").Length(), 0u);
 }
 
@@ -332,12 +337,13 @@ TEST(WorkloadFlattening, ContainerRuntimeEnvironment) {
        1,
        30,
        -1},
+      // An empty list sets no sysctl: null, as a configuration without any has it.
       {"grace period empty, sysctls empty",
        {{"containers",
          {{"terminationGracePeriodSeconds", ""}, {"securityContext", {{"sysctls", json::array()}}}}}},
        1,
        -1,
-       0},
+       -1},
       {"later sysctl of one name wins",
        {{"containers",
          {{"securityContext",
@@ -388,6 +394,93 @@ TEST(WorkloadFlattening, ResolverSettingsAndHostAliasesComeBackAsTheDnsBlock) {
   ASSERT_TRUE(Flattened(
       bare, Workload({{"spec", {{"runtime", {{"containers", {{"dnsConfig", json::object()}}}}}}}})));
   EXPECT_EQ(Number(bare, "container_runtime_environment.0.dns.0.resolver_config.#"), 0);
+}
+
+// The virtual-machine runtime settings come back as the container ones do; settings without DNS entries
+// while the data holds no block are the ones a removal sent, and read as none.
+TEST(WorkloadFlattening, VirtualMachineRuntimeEnvironment) {
+  const json runtime = {
+      {"virtualMachines", {{"hostAliases", {{{"ip", "10.0.0.2"}, {"hostnames", {"vm"}}}}}}}};
+  ResourceData data = AfterImport();
+  ASSERT_TRUE(Flattened(data, Workload({{"spec", {{"runtime", runtime}}}})));
+  EXPECT_EQ(Text(data, "virtual_machine_runtime_environment.0.dns.0.host_aliases.0.address"), "10.0.0.2");
+  EXPECT_EQ(Number(data, "virtual_machine_runtime_environment.0.dns.0.resolver_config.#"), 0);
+  EXPECT_EQ(Number(data, "container_runtime_environment.#"), 0);
+
+  const json zeroed = {{"virtualMachines", json::object()}};
+  ResourceData removed = AfterCreate(json::object());
+  ASSERT_TRUE(Flattened(removed, Workload({{"spec", {{"runtime", zeroed}}}})));
+  EXPECT_EQ(Number(removed, "virtual_machine_runtime_environment.#"), 0);
+  ResourceData kept = AfterCreate({{"virtual_machine_runtime_environment", {{{"dns", {json::object()}}}}}});
+  ASSERT_TRUE(Flattened(kept, Workload({{"spec", {{"runtime", zeroed}}}})));
+  EXPECT_EQ(Number(kept, "virtual_machine_runtime_environment.0.dns.#"), 1);
+}
+
+// After an import nothing is current: optional values the platform leaves at their zero are null in state, as
+// a configuration that leaves them out has them, while values with a default keep what was returned.
+TEST(WorkloadFlattening, AfterAnImportUnsetOptionalValuesAreNull) {
+  const json spec = json::parse(R"({
+    "networkInterfaces": [{"network": "n1", "enableOneToOneNat": true}],
+    "imagePullCredentials": [{"dockerRegistry": {"username": "u"}}],
+    "volumeClaimTemplates": [{"name": "data", "spec": {"storageClass": "fast"}}],
+    "containers": {"app": {"image": "nginx", "ports": {"web": {"port": 80, "protocol": "TCP"}},
+                           "env": {"A": {"value": "1"}, "B": {"valueFrom": {"instanceFieldRef": {}}}},
+                           "readinessProbe": {"httpGet": {"port": 80, "path": "/"}},
+                           "securityContext": {"capabilities": {}}}},
+    "runtime": {"containers": {"terminationGracePeriodSeconds": "30", "securityContext": {},
+                               "dnsConfig": {"nameservers": []}}}})");
+  ResourceData data = AfterImport();
+  ASSERT_TRUE(Flattened(
+      data,
+      Workload(
+          {{"spec", spec},
+           {"metadata", {{"labels", nullptr}}},
+           {"targets",
+            {{"t",
+              {{"spec",
+                {{"deployments",
+                  {{"minReplicas", 1}, {"scaleSettings", {{"metrics", {{{"metric", "cpu"}}}}}}}}}}}}}}})));
+  const cty::Value state = data.State();
+  auto at = [&](const char* path) -> cty::Value {
+    cty::Value v = state;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+      size_t dot = rest.find('.');
+      std::string part(rest.substr(0, dot));
+      v = std::isdigit(static_cast<unsigned char>(part[0])) ? v.Elements().at(std::stoul(part))
+                                                            : *v.Attr(part);
+      rest = dot == std::string_view::npos ? "" : rest.substr(dot + 1);
+    }
+    return v;
+  };
+  for (const char* unset : {"labels",
+                            "network_interface.0.subnet",
+                            "network_interface.0.ipv6_subnet",
+                            "image_pull_credentials.0.docker_registry.0.server",
+                            "image_pull_credentials.0.docker_registry.0.email",
+                            "volume_claim.0.slug",
+                            "target.0.max_replicas",
+                            "target.0.scale_settings.0.metrics.0.average_value",
+                            "target.0.scale_settings.0.metrics.0.average_utilization",
+                            "container.0.command",
+                            "container.0.args",
+                            "container.0.env.0.secret_value",
+                            "container.0.env.1.value",
+                            "container.0.env.1.value_from.0.instance_field_ref.0.field_path",
+                            "container.0.env.1.value_from.0.instance_field_ref.0.optional",
+                            "container.0.readiness_probe.0.http_get.0.http_headers",
+                            "container.0.security_context.0.capabilities.0.add",
+                            "container.0.security_context.0.capabilities.0.drop",
+                            "container_runtime_environment.0.security_context.0.supplemental_groups",
+                            "container_runtime_environment.0.dns.0.resolver_config.0.nameservers",
+                            "container_runtime_environment.0.dns.0.resolver_config.0.search"}) {
+    EXPECT_TRUE(at(unset).IsNull()) << unset << " = " << at(unset).ToDebugString();
+  }
+  // Returned values, zero or not, where the schema has a default: the configuration's default plans them.
+  EXPECT_EQ(at("container.0.port.0.protocol"), cty::StringVal("TCP"));
+  EXPECT_EQ(at("container.0.port.0.enable_implicit_network_policy"), cty::BoolVal(false));
+  EXPECT_EQ(at("container.0.security_context.0.run_as_user"), cty::StringVal(""));
+  EXPECT_EQ(at("container.0.readiness_probe.0.initial_delay_seconds"), cty::IntVal(0));
 }
 
 TEST(WorkloadFlattening, AnAnswerLackingWhatTheStateNeedsIsAnErrorAndWritesNothing) {

@@ -33,14 +33,15 @@ TEST(AnnouncedWorkloadSchema, IsTheDeclaredOneAndKeepsSecretsSensitiveWhereverBl
 
   std::vector<std::string> sensitive;
   SensitivePaths(**announced, "", sensitive);
-  // Attributes come before nested blocks: read-only `instances` is an attribute, sensitive as a whole for the
-  // secrets inside it.
+  // `instances` is a block like the others: only the secret values inside it are sensitive, so a plan shows
+  // the instances' names, phases and addresses.
   EXPECT_EQ(sensitive, (std::vector<std::string>{
-                           "instances",
                            "container.env.secret_value",
                            "image_pull_credentials.docker_registry.email",
                            "image_pull_credentials.docker_registry.password",
                            "init_container.env.secret_value",
+                           "instances.container.env.secret_value",
+                           "instances.init_container.env.secret_value",
                        }));
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
 }

@@ -43,8 +43,8 @@ sdk::cty::Value Config(const json& annotations, const json& patch = json::object
 }
 
 // The stored state of the configuration, with an ID and the annotations the platform reported.
-sdk::cty::Value State(const json& annotations) {
-  auto planned = sdk::schema::ApplyDefaults(Workload().schema, Config(annotations));
+sdk::cty::Value State(const json& annotations, const json& patch = json::object()) {
+  auto planned = sdk::schema::ApplyDefaults(Workload().schema, Config(annotations, patch));
   EXPECT_TRUE(planned.has_value());
   sdk::cty::ValueMap attrs = planned->Entries();
   attrs["id"] = sdk::cty::StringVal("w-1");
@@ -87,11 +87,11 @@ const sdk::cty::Value& Prior() {
   return prior;
 }
 
-sdk::schema::PlanOutcome Plan(const json& annotations, const json& patch = json::object()) {
+sdk::schema::PlanOutcome Plan(const json& annotations, const json& patch = json::object(),
+                              const sdk::cty::Value& prior = Prior()) {
   static const auto type = sdk::schema::MakeResourceType("corvellan_compute_workload", Workload());
   sdk::cty::Value config = Config(annotations, patch);
-  auto outcome =
-      sdk::schema::PlanStep(type, Prior(), hostcheck::ProposedNew(Block(), Prior(), config), config);
+  auto outcome = sdk::schema::PlanStep(type, prior, hostcheck::ProposedNew(Block(), prior, config), config);
   EXPECT_TRUE(outcome.diagnostics.empty()) << outcome.diagnostics.front().summary;
   return outcome;
 }
@@ -113,6 +113,33 @@ TEST(WorkloadPlan, ANewSlugReplacesTheWorkloadAndANewNameUpdatesIt) {
   auto name = Plan(annotations, {{"name", "web-2"}});
   EXPECT_FALSE(name.unchanged);
   EXPECT_TRUE(name.requires_replace.empty());
+}
+
+// The platform spells protocols and schemes in upper case: a configuration that spells them otherwise, or
+// leaves them to their defaults, plans no change; another value does.
+TEST(WorkloadPlan, ProtocolsAndSchemesThatDifferOnlyInLetterCasePlanNoChange) {
+  auto container = [](const char* protocol, const char* scheme) {
+    json port = {{"name", "web"}, {"port", 80}};
+    json check = {{"port", 80}};
+    if (protocol) port["protocol"] = protocol;
+    if (scheme) check["scheme"] = scheme;
+    return json{{"container",
+                 {{{"name", "app"},
+                   {"image", "nginx"},
+                   {"resources", {{{"requests", {{"cpu", "1"}}}}}},
+                   {"port", {port}},
+                   {"readiness_probe",
+                    {{{"success_threshold", 1}, {"failure_threshold", 1}, {"http_get", {check}}}}}}}}};
+  };
+  const json annotations = {{"owner", "a"}};
+  const sdk::cty::Value prior = State({{"owner", "a"}, {kAnycast, "s-1"}}, container("TCP", "HTTP"));
+  EXPECT_TRUE(Plan(annotations, container("tcp", "http"), prior).unchanged);
+  EXPECT_TRUE(Plan(annotations, container(nullptr, nullptr), prior).unchanged);
+  EXPECT_TRUE(Plan(annotations, container("Tcp", "HTTP"), prior).unchanged);
+  auto other = Plan(annotations, container("udp", "https"), prior);
+  EXPECT_FALSE(other.unchanged);
+  const auto& planned = other.planned.Attr("container")->Elements().at(0);
+  EXPECT_EQ(*planned.Attr("port")->Elements().at(0).Attr("protocol"), sdk::cty::StringVal("udp"));
 }
 
 }  // namespace

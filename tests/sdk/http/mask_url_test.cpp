@@ -15,6 +15,8 @@ TEST(MaskSecrets, MasksSecretValuesAtAnyDepthAndNothingElse) {
       {R"({"password":"p","name":"n"})", R"({"password":"********","name":"n"})"},
       {R"({"a":{"b":[{"secretValue" : "x\"y"}]}})", R"({"a":{"b":[{"secretValue" : "********"}]}})"},
       {R"({"SecretKey":123,"accessKey":"AK"})", R"({"SecretKey":"********","accessKey":"AK"})"},
+      {R"({"dockerRegistry":{"username":"u","email":"me@example.com"}})",
+       R"({"dockerRegistry":{"username":"u","email":"********"}})"},
       {R"({"client_secret":{"nested":"object"},"x":1})", R"({"client_secret":"********","x":1})"},
       // An escaped key is still the key; a secret name as a value is just a value.
       {R"({"pass\u0077ord":"p"})", R"({"pass\u0077ord":"********"})"},

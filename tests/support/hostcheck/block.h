@@ -3,6 +3,7 @@
 // answers are driven by it alone.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "sdk/cty/type.h"
@@ -25,6 +26,10 @@ sdk::cty::Type ImpliedType(const NestedBlock& nested);
 sdk::cty::Value EmptyValue(const Block& block);
 // The value of a nested block type when no such block is written.
 sdk::cty::Value EmptyValue(const NestedBlock& nested);
+
+// A value of the block as the host shows it in plan output: every sensitive attribute's value replaced by
+// "(sensitive value)", the rest as values print.
+std::string Shown(const Block& block, const sdk::cty::Value& value);
 
 // The attribute `name` of an object: null of `type` when the object is null, unknown when it is unknown.
 sdk::cty::Value AttrOf(const sdk::cty::Value& object, std::string_view name, const sdk::cty::Type& type);

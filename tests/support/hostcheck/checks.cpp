@@ -58,25 +58,29 @@ void CheckKnown(const Value& v, const Path& path, Problems& out) {
 
 bool SurelyEqual(const Value& a, const Value& b) { return a.IsWhollyKnown() && b.IsWhollyKnown() && a == b; }
 
+// A LIST or SET block value of the given elements.
+Value BlockCollection(const NestedBlock& b, std::vector<Value> elems) {
+  sdk::cty::Type elem = ImpliedType(b.block);
+  return b.nesting == Nesting::List ? sdk::cty::ListVal(elem, std::move(elems))
+                                    : sdk::cty::SetVal(elem, std::move(elems));
+}
+
 // A known block standing in for an unknown one: every leaf unknown, nested lists and sets of one such block.
 Value UnknownStub(const Block& block) {
   sdk::cty::ValueMap attrs;
   for (const auto& a : block.attributes) attrs.emplace(a.name, sdk::cty::UnknownVal(a.type));
   for (const auto& b : block.block_types) {
-    sdk::cty::Type elem = ImpliedType(b.block);
     switch (b.nesting) {
       case Nesting::Single:
       case Nesting::Group:
         attrs.emplace(b.type_name, UnknownStub(b.block));
         break;
       case Nesting::List:
-        attrs.emplace(b.type_name, sdk::cty::ListVal(elem, {UnknownStub(b.block)}));
-        break;
       case Nesting::Set:
-        attrs.emplace(b.type_name, sdk::cty::SetVal(elem, {UnknownStub(b.block)}));
+        attrs.emplace(b.type_name, BlockCollection(b, {UnknownStub(b.block)}));
         break;
       case Nesting::Map:
-        attrs.emplace(b.type_name, sdk::cty::MapVal(elem, {}));
+        attrs.emplace(b.type_name, sdk::cty::MapVal(ImpliedType(b.block), {}));
         break;
     }
   }
@@ -171,46 +175,25 @@ Value NormalizeRead(const Block& block, const Value& state) {
   sdk::cty::ValueMap attrs = state.Entries();
   for (const auto& b : block.block_types) {
     auto it = attrs.find(b.type_name);
-    if (it == attrs.end()) continue;
+    if (it == attrs.end() || b.nesting == Nesting::Map) continue;
     Value& v = it->second;
-    sdk::cty::Type elem = ImpliedType(b.block);
-    auto each = [&](auto make) {
-      std::vector<Value> elems;
-      for (const auto& e : v.Elements()) elems.push_back(NormalizeRead(b.block, e));
-      v = make(std::move(elems));
-    };
-    switch (b.nesting) {
-      case Nesting::Single:
-      case Nesting::Group:
-        if (v.IsUnknown()) {
-          v = UnknownStub(b.block);
-        } else if (v.IsNull()) {
-          if (b.nesting == Nesting::Group) v = EmptyValue(b.block);
-        } else {
-          v = NormalizeRead(b.block, v);
-        }
-        break;
-      case Nesting::List:
-        if (v.IsUnknown()) {
-          v = sdk::cty::ListVal(elem, {UnknownStub(b.block)});
-        } else if (v.IsNull()) {
-          v = sdk::cty::ListVal(elem, {});
-        } else {
-          each([&](std::vector<Value> e) { return sdk::cty::ListVal(elem, std::move(e)); });
-        }
-        break;
-      case Nesting::Set:
-        if (v.IsUnknown()) {
-          v = sdk::cty::SetVal(elem, {UnknownStub(b.block)});
-        } else if (v.IsNull()) {
-          v = sdk::cty::SetVal(elem, {});
-        } else {
-          each([&](std::vector<Value> e) { return sdk::cty::SetVal(elem, std::move(e)); });
-        }
-        break;
-      case Nesting::Map:
-        break;
+    if (b.nesting == Nesting::Single || b.nesting == Nesting::Group) {
+      if (v.IsUnknown()) {
+        v = UnknownStub(b.block);
+      } else if (!v.IsNull()) {
+        v = NormalizeRead(b.block, v);
+      } else if (b.nesting == Nesting::Group) {
+        v = EmptyValue(b.block);
+      }
+      continue;
     }
+    std::vector<Value> elems;
+    if (v.IsUnknown()) {
+      elems.push_back(UnknownStub(b.block));
+    } else if (!v.IsNull()) {
+      for (const auto& e : v.Elements()) elems.push_back(NormalizeRead(b.block, e));
+    }
+    v = BlockCollection(b, std::move(elems));
   }
   return sdk::cty::ObjectVal(state.type(), std::move(attrs));
 }

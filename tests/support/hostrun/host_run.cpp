@@ -70,6 +70,11 @@ std::string_view StepName(Step step) {
 
 std::string Brief(const Problem& p) { return fmt::format("{}: {}", StepName(p.step), p.text); }
 
+std::string Host::Shown(std::string_view type, const Value& value) const {
+  auto block = schema_.Resource(type);
+  return block ? hostcheck::Shown(**block, value) : block.error().message();
+}
+
 std::vector<Problem> Host::errors() const {
   std::lock_guard lock(mu_);
   return errors_;

@@ -105,6 +105,9 @@ class Host {
   // Import by ID, then the read that follows it.
   sdk::Result<Applied> Import(std::string_view type, std::string_view id);
 
+  // A value of `type` as the host shows it in plan output, sensitive values hidden.
+  std::string Shown(std::string_view type, const sdk::cty::Value& value) const;
+
   std::vector<Problem> errors() const;
   std::vector<Problem> tolerated() const;
   // The tolerated problems recorded since the last take, in the form of Brief; they are forgotten.

@@ -1,7 +1,9 @@
 #include "tests/support/platform_workload/workload_api.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
+#include <cctype>
 #include <variant>
 
 #include "tests/support/platform/json_api.h"
@@ -46,9 +48,71 @@ json Public(json workload) {
   return workload;
 }
 
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The member `key` of an object as an object or array of the wanted kind, or nullptr.
+json* Member(json& object, const char* key, json::value_t kind) {
+  if (!object.is_object()) return nullptr;
+  auto it = object.find(key);
+  return it != object.end() && it->type() == kind ? &*it : nullptr;
+}
+
+// An enumeration as the platform spells it: in upper case; `fallback` when the request gave none.
+void Spell(json& object, const char* key, const char* fallback) {
+  auto it = object.find(key);
+  if (it == object.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
+    object[key] = fallback;
+  } else {
+    *it = Upper(it->get<std::string>());
+  }
+}
+
+// What the platform fills into a workload it stores, and how it spells what it keeps: an interface that
+// names no assignment gets the primary one and no IP family the IPv4 one; ports, probe schemes and
+// assignment modes are spelt in upper case.
+void FillIn(json& workload) {
+  json* spec = Member(workload, "spec", json::value_t::object);
+  if (spec == nullptr) return;
+  if (json* interfaces = Member(*spec, "networkInterfaces", json::value_t::array)) {
+    for (json& nic : *interfaces) {
+      if (!nic.is_object()) continue;
+      json* assignments = Member(nic, "assignments", json::value_t::array);
+      if (assignments == nullptr || assignments->empty()) {
+        nic["assignments"] = json::array({{{"slug", "primary"}, {"mode", "PRIMARY"}}});
+      } else {
+        for (json& a : *assignments) {
+          if (a.is_object()) Spell(a, "mode", "PRIMARY");
+        }
+      }
+      json* families = Member(nic, "ipFamilies", json::value_t::array);
+      if (families == nullptr || families->empty()) nic["ipFamilies"] = json::array({"IPv4"});
+    }
+  }
+  for (const char* kind : {"containers", "initContainers", "virtualMachines"}) {
+    json* items = Member(*spec, kind, json::value_t::object);
+    if (items == nullptr) continue;
+    for (auto& [name, item] : items->items()) {
+      if (json* ports = Member(item, "ports", json::value_t::object)) {
+        for (auto& [port_name, port] : ports->items()) {
+          if (port.is_object()) Spell(port, "protocol", "TCP");
+        }
+      }
+      for (const char* probe : {"readinessProbe", "livenessProbe", "startupProbe"}) {
+        json* check = Member(item, probe, json::value_t::object);
+        json* get = check != nullptr ? Member(*check, "httpGet", json::value_t::object) : nullptr;
+        if (get != nullptr) Spell(*get, "scheme", "HTTP");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 WorkloadAPI::WorkloadAPI(Platform& platform) {
+  added_annotations_[std::string(kAnycastSubnetsAnnotation)] = std::string(kAnycastSubnets);
   platform.Route("POST", std::string(kWorkloads), [this](const Request& r) { return Create(r); });
   platform.Route("GET", std::string(kWorkload), [this](const Request& r) { return Get(r); });
   platform.Route("PUT", std::string(kWorkload), [this](const Request& r) { return Replace(r, false); });
@@ -132,6 +196,7 @@ const WorkloadAPI::Entry* WorkloadAPI::Find(std::string_view stack, std::string_
 }
 
 void WorkloadAPI::Stamp(json& workload, const std::string& stack, const std::string& id, int version) {
+  FillIn(workload);
   workload["id"] = id;
   workload["stackId"] = stack;
   if (!workload.contains("status")) workload["status"] = "ACTIVE";

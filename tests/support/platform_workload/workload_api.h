@@ -2,7 +2,9 @@
 // create, read, replace, patch and delete routes, and the paged listing of each workload's instances.
 //
 // The store behaves as the platform does where the provider can tell: it assigns the ID, the stack and the
-// metadata version (bumped on every replace or patch), answers 404 with an error status for workloads it does
+// metadata version (bumped on every replace or patch), adds its anycast-subnets annotation, gives an
+// interface that names no assignment the primary one and no IP family the IPv4 one, spells port protocols,
+// probe schemes and assignment modes in upper case, answers 404 with an error status for workloads it does
 // not hold, and never returns a registry password. Tests seed instances, look at stored records and change
 // them behind the provider's back.
 #pragma once
@@ -28,6 +30,9 @@ class WorkloadAPI {
       "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances";
   // Page size of an instance listing that names none.
   static constexpr size_t kDefaultPageSize = 100;
+  // The annotation the platform adds to every workload, and its value.
+  static constexpr std::string_view kAnycastSubnetsAnnotation = "networking.corvellan.com/anycast-subnets";
+  static constexpr std::string_view kAnycastSubnets = "203.0.113.0/24";
 
   // Registers the routes on `platform`, which must outlive this object's use.
   explicit WorkloadAPI(Platform& platform);
@@ -41,7 +46,8 @@ class WorkloadAPI {
   // When off, stored workloads carry no metadata version (as older workloads on the platform do). On by
   // default.
   void Versioning(bool on);
-  // Annotations the platform adds to every workload it stores, over whatever the request gave.
+  // Annotations the platform adds to every workload it stores (its own one included), over whatever the
+  // request gave.
   void AddAnnotation(std::string key, std::string value);
 
   // The stored workload as the read route answers it (without the registry password), or nothing.
