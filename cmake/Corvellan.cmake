@@ -30,14 +30,18 @@ function(corvellan_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
 endfunction()
 
-# corvellan_test(NAME SOURCES a_test.cpp ... DEPS lib ...): one GoogleTest binary, its cases registered with CTest.
+# corvellan_test(NAME SOURCES a_test.cpp ... DEPS lib ... [LABELS l ...] [PROPERTIES name value ...]): one
+# GoogleTest binary, its cases registered with CTest, each with the test properties given.
 function(corvellan_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     CORVELLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     CORVELLAN_PLUGIN_BINARY="$<TARGET_FILE:terraform-provider-corvellan>")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${A_LABELS}")
+  if(A_LABELS)
+    list(PREPEND A_PROPERTIES LABELS "${A_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${A_PROPERTIES})
 endfunction()

@@ -15,10 +15,9 @@
 #include <fmt/format.h>
 
 #include <string>
-#include <vector>
 
 #include "provider/ipam_operation.h"
-#include "provider/step_results.h"
+#include "provider/resource_steps.h"
 #include "provider/structure_compute_network_allocation_core.h"
 #include "sdk/openapi/model.h"
 
@@ -26,17 +25,11 @@ namespace provider::allocation_steps {
 
 using sdk::schema::Diagnostics;
 using sdk::schema::ResourceData;
-using steps::Failed;
-using steps::Failure;
 
-// The stack and slug of the resource ID, or the diagnostic of an ID that is not of that form.
-inline sdk::Result<AllocationID> ParsedID(const ResourceData& data) {
-  auto id = parseAllocationID(data.Id());
-  if (!id) {
-    return sdk::Fail(
-        sdk::Error::Wrap(fmt::format("failed to parse allocation ID ({})", data.Id()), id.error()));
-  }
-  return id;
+// Runs `step` with the stack and slug of the resource ID; an ID of another form fails before any request.
+template <class Step>
+Diagnostics OnAllocation(const ResourceData& data, Step step) {
+  return WithCompositeID(data, "allocation", parseAllocationID, std::move(step));
 }
 
 // Awaits the operation that a write answered. A wait that fails, and an operation that is done with an error,
@@ -45,45 +38,45 @@ template <class Kind>
 Diagnostics Await(const sdk::Context& ctx, const Config& config, const std::string& stack,
                   const ipam_models::V1Operation& started, std::string_view failed) {
   auto done = waitForIPAMOperationToBeDone(ctx, started.Name, stack, config);
-  if (!done) return Failure(done.error().message());
+  if (!done) return StepError(done.error().message());
   if (done->Error) {
-    return Failure(fmt::format("{} {}: {}", Kind::kWhat, failed, sdk::openapi::Render(*done->Error)));
+    return StepError(fmt::format("{} {}: {}", Kind::kWhat, failed, sdk::openapi::Render(*done->Error)));
   }
   return {};
 }
 
-// Right after a create the object must be there: a 404 then is an error, and the ID stays so that the host
-// keeps the object the platform accepted.
+// Reads the object into state. Right after a create the object must be there: a 404 then is an error, and
+// the ID stays so that the host keeps the object the platform accepted.
 template <class Kind>
 Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config,
                  bool after_create = false) {
-  auto id = ParsedID(data);
-  if (!id) return Failure(id.error().message());
-  const std::string failed = fmt::format("failed to read {}", Kind::kWhat);
-  auto got = Kind::Get(ctx, config, id->stack, id->slug);
-  if (!got) {
-    if (!steps::NotFound<typename Kind::GetDefault>(got.error())) return Failed(failed, got.error());
-    if (after_create) {
-      return Failed(fmt::format("the {} was created but could not be read back", Kind::kWhat), got.error());
+  return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
+    const std::string failed = fmt::format("failed to read {}", Kind::kWhat);
+    auto got = Kind::Get(ctx, config, stack, slug);
+    if (!got) {
+      if (after_create && IsNotFound<typename Kind::GetDefault>(got.error())) {
+        return CallError(fmt::format("the {} was created but could not be read back", Kind::kWhat),
+                         got.error());
+      }
+      return GoneOrFailed<typename Kind::GetDefault>(got.error(), data, failed);
     }
-    data.SetId("");
+    const auto* record = Kind::Held(*got);
+    if (record == nullptr) return StepError(fmt::format("{}: the answer holds no {}", failed, Kind::kRecord));
+    if (!record->Metadata)
+      return StepError(fmt::format("{}: the {} holds no metadata", failed, Kind::kRecord));
+    if (!record->Spec) return StepError(fmt::format("{}: the {} holds no spec", failed, Kind::kRecord));
+    if (auto written = Kind::Flatten(data, *record); !written) return StepError(written.error().message());
     return {};
-  }
-  const auto* record = Kind::Held(*got);
-  if (record == nullptr) return Failure(fmt::format("{}: the answer holds no {}", failed, Kind::kRecord));
-  if (!record->Metadata) return Failure(fmt::format("{}: the {} holds no metadata", failed, Kind::kRecord));
-  if (!record->Spec) return Failure(fmt::format("{}: the {} holds no spec", failed, Kind::kRecord));
-  if (auto written = Kind::Flatten(data, *record); !written) return Failure(written.error().message());
-  return {};
+  });
 }
 
 // The ID is set as soon as the platform accepts the object: a wait that fails afterwards leaves an object the
 // host must know about, so that it records it and replaces it on the next apply.
 template <class Kind>
 Diagnostics Create(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
-  return steps::WithConfig(meta, [&](const Config& config) {
+  return WithNetworkingConfig(meta, [&](const Config& config) {
     auto created = Kind::Create(ctx, config, config.StackID, Kind::Convert(data));
-    if (!created) return Failed(fmt::format("failed to create {}", Kind::kWhat), created.error());
+    if (!created) return CallError(fmt::format("failed to create {}", Kind::kWhat), created.error());
     data.SetId(formatAllocationID(config.StackID, data.Get("slug").AsString()));
     if (auto waited = Await<Kind>(ctx, config, config.StackID, created->Payload, "operation failed");
         !waited.empty()) {
@@ -95,50 +88,43 @@ Diagnostics Create(const sdk::Context& ctx, ResourceData& data, const sdk::schem
 
 template <class Kind>
 Diagnostics ReadStep(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
-  return steps::WithConfig(meta, [&](const Config& config) { return Read<Kind>(ctx, data, config); });
+  return WithNetworkingConfig(meta, [&](const Config& config) { return Read<Kind>(ctx, data, config); });
 }
 
+// An object the platform no longer holds (404) clears the ID without a diagnostic, and nothing is read.
 template <class Kind>
 Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
-  return steps::WithConfig(meta, [&](const Config& config) {
-    auto id = ParsedID(data);
-    if (!id) return Failure(id.error().message());
-    auto updated = Kind::Update(ctx, config, id->stack, id->slug, Kind::ConvertUpdate(data));
-    if (!updated) {
-      if (!steps::NotFound<typename Kind::UpdateDefault>(updated.error())) {
-        return Failed(fmt::format("failed to update {}", Kind::kWhat), updated.error());
+  return WithNetworkingConfig(meta, [&](const Config& config) {
+    return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
+      auto updated = Kind::Update(ctx, config, stack, slug, Kind::ConvertUpdate(data));
+      if (!updated) {
+        return GoneOrFailed<typename Kind::UpdateDefault>(updated.error(), data,
+                                                          fmt::format("failed to update {}", Kind::kWhat));
       }
-      data.SetId("");
-      return Diagnostics{};
-    }
-    if (auto waited = Await<Kind>(ctx, config, id->stack, updated->Payload, "update operation failed");
-        !waited.empty()) {
-      return waited;
-    }
-    return Read<Kind>(ctx, data, config);
+      if (auto waited = Await<Kind>(ctx, config, stack, updated->Payload, "update operation failed");
+          !waited.empty()) {
+        return waited;
+      }
+      return Read<Kind>(ctx, data, config);
+    });
   });
 }
 
 // A 404 is a failure here like any other: the object was expected to be there.
 template <class Kind>
 Diagnostics Delete(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
-  return steps::WithConfig(meta, [&](const Config& config) {
-    auto id = ParsedID(data);
-    if (!id) return Failure(id.error().message());
-    auto deleted = Kind::Delete(ctx, config, id->stack, id->slug);
-    if (!deleted) return Failed(fmt::format("failed to delete {}", Kind::kWhat), deleted.error());
-    if (auto waited = Await<Kind>(ctx, config, id->stack, deleted->Payload, "delete operation failed");
-        !waited.empty()) {
-      return waited;
-    }
-    data.SetId("");
-    return Diagnostics{};
+  return WithNetworkingConfig(meta, [&](const Config& config) {
+    return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
+      auto deleted = Kind::Delete(ctx, config, stack, slug);
+      if (!deleted) return CallError(fmt::format("failed to delete {}", Kind::kWhat), deleted.error());
+      if (auto waited = Await<Kind>(ctx, config, stack, deleted->Payload, "delete operation failed");
+          !waited.empty()) {
+        return waited;
+      }
+      data.SetId("");
+      return {};
+    });
   });
-}
-
-inline sdk::Result<std::vector<ResourceData>> ImportState(const sdk::Context&, ResourceData& data,
-                                                          const sdk::schema::Meta&) {
-  return std::vector<ResourceData>{data};
 }
 
 }  // namespace provider::allocation_steps

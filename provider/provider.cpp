@@ -4,6 +4,10 @@
 
 #include "provider/resource_corvellan_compute_network_allocation.h"
 #include "provider/resource_corvellan_compute_network_allocation_claim.h"
+#include "provider/resource_corvellan_compute_network_policy.h"
+#include "provider/resource_corvellan_compute_vpc_network.h"
+#include "provider/resource_corvellan_compute_vpc_network_subnet.h"
+#include "provider/resource_corvellan_compute_vpc_route.h"
 #include "provider/resource_corvellan_compute_workload.h"
 #include "provider/version.h"
 #include "sdk/log/log.h"
@@ -30,6 +34,10 @@ sdk::schema::SchemaMap Settings() {
 std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
   return {
       {"corvellan_compute_workload", resourceComputeWorkload()},
+      {"corvellan_compute_vpc_network", resourceComputeVPCNetwork()},
+      {"corvellan_compute_vpc_network_subnet", resourceComputeVPCNetworkSubnet()},
+      {"corvellan_compute_vpc_route", resourceComputeVPCRoute()},
+      {"corvellan_compute_network_policy", resourceComputeNetworkPolicy()},
       {"corvellan_compute_network_allocation", resourceComputeNetworkAllocation()},
       {"corvellan_compute_network_allocation_claim", resourceComputeNetworkAllocationClaim()},
   };

@@ -3,6 +3,7 @@
 #include "provider/resource_corvellan_compute_network_allocation_steps.h"
 #include "provider/resource_corvellan_core.h"
 #include "provider/resource_corvellan_network_allocation_core.h"
+#include "provider/resource_steps.h"
 
 namespace provider {
 
@@ -29,15 +30,16 @@ Resource resourceComputeNetworkAllocation() {
       {"allocation_class", Schema::String().Required().ForceNew()},
       {"ip_family", Schema::String().Required().ForceNew()},
       {"prefix_length", Schema::Int32().Required().ForceNew()},
-      {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
+      {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
       {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional().ForceNew()},
-      {"status", OneBlock(AllocationStatus()).Optional().Computed()},
+      {"status", SingleBlock(AllocationStatus()).Optional().Computed()},
   });
   r.create = resourceComputeNetworkAllocationCreate;
   r.read = resourceComputeNetworkAllocationRead;
   r.update = resourceComputeNetworkAllocationUpdate;
   r.del = resourceComputeNetworkAllocationDelete;
-  r.importer = sdk::schema::Importer{resourceComputeNetworkAllocationImportState};
+  // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
+  r.importer = sdk::schema::Importer{importByResourceID};
   r.changed_by_update = {"version"};
   return r;
 }

@@ -7,6 +7,7 @@
 #include "provider/resource_corvellan_compute_network_allocation_claim_steps.h"
 #include "provider/resource_corvellan_core.h"
 #include "provider/resource_corvellan_network_allocation_core.h"
+#include "provider/resource_steps.h"
 
 namespace provider {
 
@@ -19,7 +20,7 @@ Resource ClaimStatus() {
   return {.schema = {
               {"prefix", Schema::String().Required()},
               {"allocation", Schema::String().Required()},
-              {"resource_binding", OneBlock(resourceComputeNetworkAllocationResourceBinding()).Optional()},
+              {"resource_binding", SingleBlock(resourceComputeNetworkAllocationResourceBinding()).Optional()},
               {"conditions", resourceComputeNetworkAllocationConditions()},
           }};
 }
@@ -35,7 +36,7 @@ Schema ClaimAllocation() {
     }
     choice.schema.find(way)->second.conflicts_with = std::move(others);
   }
-  return OneBlock(std::move(choice));
+  return SingleBlock(std::move(choice));
 }
 
 }  // namespace
@@ -47,16 +48,17 @@ Resource resourceComputeNetworkAllocationClaim() {
   r.schema.merge(sdk::schema::SchemaMap{
       {"ip_family", Schema::String().Required().ForceNew()},
       {"prefix_length", Schema::Int32().Required().ForceNew()},
-      {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
-      {"resource_binding", OneBlock(resourceComputeNetworkAllocationResourceBinding()).Optional()},
+      {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
+      {"resource_binding", SingleBlock(resourceComputeNetworkAllocationResourceBinding()).Optional()},
       {"allocation", ClaimAllocation().Optional().ForceNew()},
-      {"status", OneBlock(ClaimStatus()).Optional().Computed()},
+      {"status", SingleBlock(ClaimStatus()).Optional().Computed()},
   });
   r.create = resourceComputeNetworkAllocationClaimCreate;
   r.read = resourceComputeNetworkAllocationClaimRead;
   r.update = resourceComputeNetworkAllocationClaimUpdate;
   r.del = resourceComputeNetworkAllocationClaimDelete;
-  r.importer = sdk::schema::Importer{resourceComputeNetworkAllocationClaimImportState};
+  // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
+  r.importer = sdk::schema::Importer{importByResourceID};
   r.changed_by_update = {"version"};
   return r;
 }

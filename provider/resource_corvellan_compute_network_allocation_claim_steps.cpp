@@ -90,9 +90,4 @@ sdk::schema::Diagnostics resourceComputeNetworkAllocationClaimDelete(const sdk::
   return allocation_steps::Delete<ClaimKind>(ctx, data, meta);
 }
 
-sdk::Result<std::vector<sdk::schema::ResourceData>> resourceComputeNetworkAllocationClaimImportState(
-    const sdk::Context& ctx, sdk::schema::ResourceData& data, const sdk::schema::Meta& meta) {
-  return allocation_steps::ImportState(ctx, data, meta);
-}
-
 }  // namespace provider

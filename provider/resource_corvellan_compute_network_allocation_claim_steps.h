@@ -3,8 +3,6 @@
 // resource ID.
 #pragma once
 
-#include <vector>
-
 #include "sdk/base/context.h"
 #include "sdk/schema/diagnostics.h"
 #include "sdk/schema/resource_data.h"
@@ -24,8 +22,5 @@ sdk::schema::Diagnostics resourceComputeNetworkAllocationClaimUpdate(const sdk::
 sdk::schema::Diagnostics resourceComputeNetworkAllocationClaimDelete(const sdk::Context& ctx,
                                                                      sdk::schema::ResourceData& data,
                                                                      const sdk::schema::Meta& meta);
-// The ID the user gives ("stack/slug") is kept as it is; the read that follows parses it.
-sdk::Result<std::vector<sdk::schema::ResourceData>> resourceComputeNetworkAllocationClaimImportState(
-    const sdk::Context& ctx, sdk::schema::ResourceData& data, const sdk::schema::Meta& meta);
 
 }  // namespace provider

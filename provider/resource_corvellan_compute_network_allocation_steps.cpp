@@ -90,9 +90,4 @@ sdk::schema::Diagnostics resourceComputeNetworkAllocationDelete(const sdk::Conte
   return allocation_steps::Delete<AllocationKind>(ctx, data, meta);
 }
 
-sdk::Result<std::vector<sdk::schema::ResourceData>> resourceComputeNetworkAllocationImportState(
-    const sdk::Context& ctx, sdk::schema::ResourceData& data, const sdk::schema::Meta& meta) {
-  return allocation_steps::ImportState(ctx, data, meta);
-}
-
 }  // namespace provider

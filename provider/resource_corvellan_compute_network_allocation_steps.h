@@ -2,8 +2,6 @@
 // operation that the step awaits once; the allocation is addressed by the stack and slug of the resource ID.
 #pragma once
 
-#include <vector>
-
 #include "sdk/base/context.h"
 #include "sdk/schema/diagnostics.h"
 #include "sdk/schema/resource_data.h"
@@ -23,8 +21,5 @@ sdk::schema::Diagnostics resourceComputeNetworkAllocationUpdate(const sdk::Conte
 sdk::schema::Diagnostics resourceComputeNetworkAllocationDelete(const sdk::Context& ctx,
                                                                 sdk::schema::ResourceData& data,
                                                                 const sdk::schema::Meta& meta);
-// The ID the user gives ("stack/slug") is kept as it is; the read that follows parses it.
-sdk::Result<std::vector<sdk::schema::ResourceData>> resourceComputeNetworkAllocationImportState(
-    const sdk::Context& ctx, sdk::schema::ResourceData& data, const sdk::schema::Meta& meta);
 
 }  // namespace provider

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "provider/step_results.h"
+#include "provider/errors.h"
+#include "provider/provider.h"
+#include "provider/resource_steps.h"
 #include "provider/structure_compute_workload.h"
 #include "provider/structure_compute_workload_flatten.h"
 #include "provider/structure_compute_workload_instance.h"
@@ -18,10 +20,6 @@ namespace cty = sdk::cty;
 using sdk::schema::Diagnostics;
 using sdk::schema::ResourceData;
 using namespace workload_client::workloads;
-using steps::Failed;
-using steps::Failure;
-using steps::NotFound;
-using steps::WithConfig;
 using workload_client::instances::GetWorkloadInstancesParams;
 
 // The parameters of an operation on this workload: the step's context, the stack and the workload's ID.
@@ -34,6 +32,11 @@ Params ForWorkload(const sdk::Context& ctx, const Config& config, const Resource
   return params;
 }
 
+template <class Step>
+Diagnostics WithConfig(const sdk::schema::Meta& meta, Step step) {
+  return WithProviderConfig(meta, &Config::brenvoss, std::move(step));
+}
+
 Diagnostics ReadInstances(const sdk::Context& ctx, ResourceData& data, const Config& config) {
   static constexpr std::string_view kFailed = "failed to read compute workload instances";
   std::vector<cty::Value> instances;
@@ -44,7 +47,7 @@ Diagnostics ReadInstances(const sdk::Context& ctx, ResourceData& data, const Con
     params.PageRequestFirst = kInstancePageSize;
     if (!cursor.empty()) params.PageRequestAfter = cursor;
     auto page = config.brenvoss->Instances->GetWorkloadInstances(std::move(params));
-    if (!page) return Failed(kFailed, page.error());
+    if (!page) return CallError(kFailed, page.error());
     for (const auto& instance :
          page->Payload.Results.value_or(decltype(page->Payload.Results)::value_type{})) {
       if (instance) instances.push_back(flattenComputeWorkloadInstance(*instance));
@@ -54,15 +57,15 @@ Diagnostics ReadInstances(const sdk::Context& ctx, ResourceData& data, const Con
     if (!info || !info->HasNextPage) break;
     // A next page needs a cursor that moves on; anything else would ask for the same pages for ever.
     if (info->EndCursor.empty()) {
-      return Failure(fmt::format("{}: the page claims a next page but gives no cursor", kFailed));
+      return StepError(fmt::format("{}: the page claims a next page but gives no cursor", kFailed));
     }
     if (!seen.insert(info->EndCursor).second) {
-      return Failure(fmt::format("{}: the page repeats the cursor \"{}\"", kFailed, info->EndCursor));
+      return StepError(fmt::format("{}: the page repeats the cursor \"{}\"", kFailed, info->EndCursor));
     }
     cursor = info->EndCursor;
   }
   if (auto written = data.Set("instances", cty::TupleVal(std::move(instances))); !written) {
-    return Failure(fmt::format("error setting instances: {}", written.error().message()));
+    return StepError(fmt::format("error setting instances: {}", written.error().message()));
   }
   return {};
 }
@@ -73,16 +76,16 @@ Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& conf
   auto params = ForWorkload<GetWorkloadParams>(ctx, config, data);
   auto got = config.brenvoss->Workloads->GetWorkload(std::move(params));
   if (!got) {
-    if (!NotFound<GetWorkloadDefault>(got.error()))
-      return Failed("failed to read compute workload", got.error());
-    if (after_create) return Failed("the workload was created but could not be read back", got.error());
+    if (!IsNotFound<GetWorkloadDefault>(got.error()))
+      return CallError("failed to read compute workload", got.error());
+    if (after_create) return CallError("the workload was created but could not be read back", got.error());
     data.SetId("");
     return {};
   }
   const auto& workload = got->Payload.Workload;
-  if (!workload) return Failure("failed to read compute workload: the answer holds no workload");
+  if (!workload) return StepError("failed to read compute workload: the answer holds no workload");
   if (auto flattened = flattenComputeWorkload(data, *workload); !flattened) {
-    return Failure(flattened.error().message());
+    return StepError(flattened.error().message());
   }
   return ReadInstances(ctx, data, config);
 }
@@ -91,13 +94,8 @@ Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& conf
 template <class DefaultAnswer, class Answer>
 Diagnostics AfterWrite(const sdk::Context& ctx, ResourceData& data, const Config& config,
                        const sdk::Result<Answer>& written) {
-  if (!written) {
-    if (NotFound<DefaultAnswer>(written.error())) {
-      data.SetId("");
-      return {};
-    }
-    return Failed("failed to update compute workload", written.error());
-  }
+  if (!written)
+    return GoneOrFailed<DefaultAnswer>(written.error(), data, "failed to update compute workload");
   return Read(ctx, data, config, false);
 }
 
@@ -127,10 +125,10 @@ Diagnostics resourceComputeWorkloadCreate(const sdk::Context& ctx, ResourceData&
     params.StackID = config.StackID;
     params.Body = workload_models::V1CreateWorkloadRequest{.Workload = convertComputeWorkload(data)};
     auto created = config.brenvoss->Workloads->CreateWorkload(std::move(params));
-    if (!created) return Failed("failed to create compute workload", created.error());
+    if (!created) return CallError("failed to create compute workload", created.error());
     const auto& workload = created->Payload.Workload;
     if (!workload || workload->ID.empty()) {
-      return Failure("failed to create compute workload: the answer holds no workload ID");
+      return StepError("failed to create compute workload: the answer holds no workload ID");
     }
     data.SetId(workload->ID);
     return Read(ctx, data, config, true);
@@ -162,8 +160,8 @@ Diagnostics resourceComputeWorkloadDelete(const sdk::Context& ctx, ResourceData&
     auto params = ForWorkload<DeleteWorkloadParams>(ctx, config, data);
     auto deleted = config.brenvoss->Workloads->DeleteWorkload(std::move(params));
     if (!deleted) {
-      if (!NotFound<DeleteWorkloadDefault>(deleted.error())) {
-        return Failed("failed to delete compute workload", deleted.error());
+      if (!IsNotFound<DeleteWorkloadDefault>(deleted.error())) {
+        return CallError("failed to delete compute workload", deleted.error());
       }
       data.SetId("");
     }

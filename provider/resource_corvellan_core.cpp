@@ -56,7 +56,7 @@ Resource AllocationTemplate() {
               {"allocation_class", Schema::String().Required()},
               {"ip_family", Schema::String().Required()},
               {"prefix_length", Schema::Int32().Required()},
-              {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
+              {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
               {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional()},
           }};
 }
@@ -66,12 +66,12 @@ Resource AllocationTemplate() {
 Resource resourceComputeNetworkAllocationChoice() {
   return {.schema = {
               {"name", Schema::String().Optional()},
-              {"selector", OneBlock(AllocationSelector()).Optional()},
-              {"template", OneBlock(AllocationTemplate()).Optional()},
+              {"selector", SingleBlock(AllocationSelector()).Optional()},
+              {"template", SingleBlock(AllocationTemplate()).Optional()},
           }};
 }
 
-Schema OneBlock(Resource block) { return Schema::List(std::move(block)).MaxItems(1); }
+Schema SingleBlock(Resource block) { return Schema::List(std::move(block)).MaxItems(1); }
 
 Resource resourceComputeWorkloadContainer() {
   return {.schema = {

@@ -24,7 +24,7 @@ sdk::schema::Resource resourceComputeNetworkAllocationResourceBinding();
 sdk::schema::Resource resourceComputeNetworkAllocationChoice();
 
 // A list of at most one block: how the schema spells one nested block.
-sdk::schema::Schema OneBlock(sdk::schema::Resource block);
+sdk::schema::Schema SingleBlock(sdk::schema::Resource block);
 
 // One container of a workload or of one of its instances.
 sdk::schema::Resource resourceComputeWorkloadContainer();

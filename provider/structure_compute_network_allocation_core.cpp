@@ -8,10 +8,8 @@ std::string formatAllocationID(std::string_view stackID, std::string_view slug) 
   return joinCompositeID(stackID, slug);
 }
 
-sdk::Result<AllocationID> parseAllocationID(std::string_view id) {
-  auto parts = splitCompositeID(id, "<stack ID>/<slug>");
-  if (!parts) return sdk::Fail(parts.error());
-  return AllocationID{.stack = std::move(parts->first), .slug = std::move(parts->second)};
+sdk::Result<std::pair<std::string, std::string>> parseAllocationID(std::string_view id) {
+  return splitCompositeID(id, "<stack ID>/<slug>");
 }
 
 ipam_models::Metav1Metadata convertComputeNetworkAllocationMetadata(const sdk::schema::ResourceData& data,

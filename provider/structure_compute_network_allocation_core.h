@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "api/ipam/ipam_models/metav1_metadata.h"
 #include "api/ipam/ipam_models/v1_condition.h"
@@ -15,17 +16,12 @@
 
 namespace provider {
 
-// The two parts of an allocation identifier.
-struct AllocationID {
-  std::string stack;
-  std::string slug;
-};
-
 // The stack ID, "/" and the slug.
 std::string formatAllocationID(std::string_view stackID, std::string_view slug);
-// Exactly two parts separated by "/", else "found <n> parts instead of 2"; neither part may be empty, since
-// the request would then address the stack's collection or another stack instead of one object.
-sdk::Result<AllocationID> parseAllocationID(std::string_view id);
+// The stack ID and the slug: exactly two parts separated by "/", else "found <n> parts instead of 2"; neither
+// part may be empty, since the request would then address the stack's collection or another stack instead of
+// one object.
+sdk::Result<std::pair<std::string, std::string>> parseAllocationID(std::string_view id);
 
 enum class AllocationWrite { Create, Update };
 // The labels and annotations of an allocation or a claim, and on create its version (empty then). A create

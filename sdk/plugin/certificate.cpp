@@ -2,7 +2,9 @@
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
+#include <openssl/objects.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -48,14 +50,40 @@ Status SetRandomSerial(X509* cert) {
   return {};
 }
 
+// Fills in the certificate's public key from the key's encoded point and curve, which is what
+// X509_set_pubkey writes too, without the encode and decode round trip it makes through OpenSSL's providers.
+Status SetPublicKey(X509* cert, EVP_PKEY* key, int curve_nid) {
+  size_t len = 0;
+  if (EVP_PKEY_get_octet_string_param(key, OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, nullptr, 0, &len) != 1)
+    return Fail(OpenSslError("read public key"));
+  auto* point = static_cast<unsigned char*>(OPENSSL_malloc(len));
+  if (point == nullptr ||
+      EVP_PKEY_get_octet_string_param(key, OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, point, len, &len) != 1) {
+    OPENSSL_free(point);
+    return Fail(OpenSslError("read public key"));
+  }
+  // On success the certificate owns the point.
+  if (X509_PUBKEY_set0_param(X509_get_X509_PUBKEY(cert), OBJ_nid2obj(NID_X9_62_id_ecPublicKey), V_ASN1_OBJECT,
+                             OBJ_nid2obj(curve_nid), point, static_cast<int>(len)) != 1) {
+    OPENSSL_free(point);
+    return Fail(OpenSslError("set public key"));
+  }
+  return {};
+}
+
 constexpr long kValiditySeconds = 262980L * 3600L;  // about 30 years
 constexpr long kBackdateSeconds = 30;               // tolerates small clock differences between the two sides
 
 }  // namespace
 
-Result<Certificate> GenerateCertificate() {
-  Key key(EVP_EC_gen("P-521"));
-  if (!key) return Fail(Error::Wrap("generate certificate", OpenSslError("generate P-521 key")));
+Result<Certificate> GenerateCertificate(Curve curve) {
+  const bool p256 = curve == Curve::P256;
+  const char* curve_name = p256 ? "P-256" : "P-521";
+  Key key(EVP_EC_gen(curve_name));
+  if (!key) {
+    return Fail(
+        Error::Wrap("generate certificate", OpenSslError(std::string("generate ") + curve_name + " key")));
+  }
 
   Cert cert(X509_new());
   Name name(X509_NAME_new());
@@ -66,19 +94,19 @@ Result<Certificate> GenerateCertificate() {
       X509_set_subject_name(cert.get(), name.get()) != 1 ||
       X509_set_issuer_name(cert.get(), name.get()) != 1 ||
       X509_gmtime_adj(X509_getm_notBefore(cert.get()), -kBackdateSeconds) == nullptr ||
-      X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValiditySeconds) == nullptr ||
-      X509_set_pubkey(cert.get(), key.get()) != 1) {
+      X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValiditySeconds) == nullptr) {
     return Fail(Error::Wrap("generate certificate", OpenSslError("fill certificate")));
   }
   for (auto step :
-       {SetRandomSerial(cert.get()), AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE"),
+       {SetPublicKey(cert.get(), key.get(), p256 ? NID_X9_62_prime256v1 : NID_secp521r1),
+        SetRandomSerial(cert.get()), AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE"),
         AddExtension(cert.get(), NID_key_usage,
                      "critical,digitalSignature,keyEncipherment,keyAgreement,keyCertSign"),
         AddExtension(cert.get(), NID_ext_key_usage, "serverAuth,clientAuth"),
         AddExtension(cert.get(), NID_subject_alt_name, "DNS:localhost")}) {
     if (!step) return Fail(Error::Wrap("generate certificate", step.error()));
   }
-  if (X509_sign(cert.get(), key.get(), EVP_sha512()) == 0) {
+  if (X509_sign(cert.get(), key.get(), p256 ? EVP_sha256() : EVP_sha512()) == 0) {
     return Fail(Error::Wrap("generate certificate", OpenSslError("sign")));
   }
 

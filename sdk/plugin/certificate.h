@@ -15,9 +15,14 @@ struct Certificate {
   std::string cert_der;  // the certificate's DER bytes
 };
 
-// A fresh ECDSA P-521 key and a self-signed CA certificate for "localhost" (common name and DNS name), good
-// for TLS server and client authentication, valid from 30 seconds ago for 30 years.
-Result<Certificate> GenerateCertificate();
+// The host makes P-521 keys; it accepts a plugin certificate on either curve, and P-256 keys are made and
+// used many times faster.
+enum class Curve { P256, P521 };
+
+// A fresh ECDSA key on `curve` and a self-signed CA certificate for "localhost" (common name and DNS name),
+// signed with SHA-256 (P-256) or SHA-512 (P-521), good for TLS server and client authentication, valid from
+// 30 seconds ago for 30 years.
+Result<Certificate> GenerateCertificate(Curve curve);
 
 // Succeeds when `pem` holds at least one PEM certificate and nothing unparsable before it.
 Status CheckCertificatePem(std::string_view pem);

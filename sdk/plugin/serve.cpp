@@ -81,7 +81,7 @@ Result<Credentials> MakeCredentials(std::string_view client_cert_pem) {
   if (auto ok = CheckCertificatePem(client_cert_pem); !ok) {
     return Fail(Error::Wrap("read the host's certificate from PLUGIN_CLIENT_CERT", ok.error()));
   }
-  auto cert = GenerateCertificate();
+  auto cert = GenerateCertificate(Curve::P256);
   if (!cert) return Fail(cert.error());
   grpc::SslServerCredentialsOptions options(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
   options.pem_root_certs = std::string(client_cert_pem);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "provider/resource_corvellan_compute_network_allocation.h"
+#include "provider/provider.h"
 #include "provider/resource_corvellan_compute_network_allocation_claim.h"
 #include "provider/resource_corvellan_compute_workload.h"
 #include "sdk/schema/core_schema.h"
@@ -157,32 +157,41 @@ TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
     EXPECT_EQ(problems, std::vector<std::string>{}) << "resource at line " << w->line;
   }
 
-  // Each networking example's resources, against the announced schema and the declared conflicts.
-  struct Example {
-    const char* file;
-    const char* type;
-    sdk::schema::Resource resource;
-    size_t count;
+  EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
+}
+
+// Each example folder of a networking resource: every resource block in it, of whatever type, against the
+// announced schema of its type and the conflicts its definition declares.
+TEST(Examples, NetworkingExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
+  auto plugin = testhost::Plugin::Start();
+  ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
+  auto schema = testhost::AnnouncedSchema::Fetch((*plugin)->provider());
+  ASSERT_TRUE(schema.has_value()) << schema.error().message();
+  struct Folder {
+    std::string type;
+    size_t count;  // resource blocks of the folder's own type
   };
-  const Example examples[] = {
-      {"corvellan_compute_network_allocation/main.tf", "corvellan_compute_network_allocation",
-       provider::resourceComputeNetworkAllocation(), 1},
-      {"corvellan_compute_network_allocation_claim/main.tf", "corvellan_compute_network_allocation_claim",
-       provider::resourceComputeNetworkAllocationClaim(), 3},
+  const Folder folders[] = {
+      {"corvellan_compute_vpc_network", 2},
+      {"corvellan_compute_vpc_network_subnet", 2},
+      {"corvellan_compute_vpc_route", 1},
+      {"corvellan_compute_network_policy", 1},
+      {"corvellan_compute_network_allocation", 1},
+      {"corvellan_compute_network_allocation_claim", 3},
   };
-  for (const Example& e : examples) {
-    SCOPED_TRACE(e.file);
-    auto announced = schema->Resource(e.type);
-    ASSERT_TRUE(announced.has_value()) << announced.error().message();
-    auto file = ScanExample(e.file);
+  const auto definitions = provider::Provider().resources;
+  for (const Folder& folder : folders) {
+    auto file = ScanExample(folder.type + "/main.tf");
     ASSERT_TRUE(file.has_value()) << file.error().message();
-    auto resources = Blocks(*file, "resource", e.type);
-    ASSERT_EQ(resources.size(), e.count);
-    for (const hclscan::Block* r : resources) {
-      problems.clear();
-      Check(r->body, **announced, "", problems);
-      CheckConflicts(r->body, r->body, e.resource.schema, "", problems);
-      EXPECT_EQ(problems, std::vector<std::string>{}) << "resource at line " << r->line;
+    EXPECT_EQ(Blocks(*file, "resource", folder.type).size(), folder.count) << folder.type;
+    for (const hclscan::Block& block : file->blocks) {
+      if (block.type != "resource" || block.labels.empty()) continue;
+      auto resource = schema->Resource(block.labels[0]);
+      ASSERT_TRUE(resource.has_value()) << folder.type << ": " << resource.error().message();
+      std::vector<std::string> problems;
+      Check(block.body, **resource, "", problems);
+      CheckConflicts(block.body, block.body, definitions.at(block.labels[0]).schema, "", problems);
+      EXPECT_EQ(problems, std::vector<std::string>{}) << folder.type << ": resource at line " << block.line;
     }
   }
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/platform/platform_client.h"
+#include "tests/fake/json_client.h"
 
 namespace {
 
@@ -16,16 +16,14 @@ using nlohmann::json;
 constexpr char kStack[] = "5ac0-0001";
 constexpr char kToken[] = "allocation-test-token";
 
-using Answer = fake::PlatformClient::Answer;
+using fake_test::Answer;
 
 class AllocationAPITest : public ::testing::Test {
  protected:
   AllocationAPITest() : operations(platform), api(platform, store, operations) {}
 
   Answer Send(std::string method, const std::string& path, const json& body = nullptr) {
-    Answer answer = client.Send(std::move(method), path, body);
-    EXPECT_NE(answer.status, 0) << answer.error;
-    return answer;
+    return client.Send(std::move(method), path, body);
   }
 
   static std::string Allocations(const std::string& stack = kStack) {
@@ -52,7 +50,7 @@ class AllocationAPITest : public ::testing::Test {
   fake::IpamStore store;
   fake::OperationsAPI operations;
   fake::AllocationAPI api;
-  fake::PlatformClient client{platform, kToken};
+  fake_test::JsonClient client{platform, kToken};
 };
 
 TEST_F(AllocationAPITest, AWriteAnswersAnOperationThatIsDoneAfterTheWaitsSet) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "sdk/http/curl_transport.h"
+#include "tests/fake/json_client.h"
 
 namespace {
 
@@ -14,32 +14,14 @@ using nlohmann::json;
 constexpr char kStack[] = "stack-1";
 constexpr char kToken[] = "networking-test-token";
 
-struct Answer {
-  int status = 0;
-  json body;
-};
+using fake_test::Answer;
 
 class NetworkingAPITest : public ::testing::Test {
  protected:
-  NetworkingAPITest() : api(platform) {
-    platform.AcceptToken(kToken);
-    transport = std::make_shared<sdk::http::CurlTransport>(
-        sdk::http::CurlTransport::Options{.ca_file = platform.CAFile(), .ca_dir = {}});
-  }
+  NetworkingAPITest() : api(platform), client(platform, kToken) {}
 
   Answer Send(std::string method, const std::string& path, const json& body = nullptr) {
-    sdk::http::Request request;
-    request.method = std::move(method);
-    request.url = platform.BaseURL() + path;
-    request.headers.Set("Authorization", std::string("Bearer ") + kToken);
-    if (!body.is_null()) {
-      request.headers.Set("Content-Type", "application/json");
-      request.body = body.dump();
-    }
-    auto response = transport->RoundTrip(std::move(request));
-    EXPECT_TRUE(response) << response.error().message();
-    if (!response) return {};
-    return {response->status, response->body.empty() ? json() : json::parse(response->body)};
+    return client.Send(std::move(method), path, body);
   }
 
   static std::string Networks() { return std::string("/ipam/v1/stacks/") + kStack + "/networks"; }
@@ -51,14 +33,14 @@ class NetworkingAPITest : public ::testing::Test {
   }
 
   json CreateNetwork(json network = {{"name", "Core"}, {"slug", "core"}, {"rootSubnet", "10.0.0.0/16"}}) {
-    Answer created = Send("POST", Networks(), {{"network", std::move(network)}});
+    Answer created = Send("POST", Networks(), network);
     EXPECT_EQ(created.status, 200) << created.body;
     return created.body["network"];
   }
 
   fake::Platform platform;
   fake::NetworkingAPI api;
-  std::shared_ptr<sdk::http::CurlTransport> transport;
+  fake_test::JsonClient client;
 };
 
 TEST_F(NetworkingAPITest, NetworkCreateFillsIdentityVersionAndDefaultFamilies) {
@@ -113,14 +95,10 @@ TEST_F(NetworkingAPITest, RefusalsCarryAnErrorStatus) {
        5},
       {"unknown subnet", "GET", fake::NetworkingAPI::SubnetPath(kStack, "net-0001", "sub-9"), nullptr, 404,
        5},
-      {"no envelope", "POST", Networks(), json::object(), 400, 3},
-      {"no root subnet", "POST", Networks(), {{"network", {{"name", "n"}, {"slug", "n"}}}}, 400, 3},
-      {"slug taken",
-       "POST",
-       Networks(),
-       {{"network", {{"name", "n"}, {"slug", "core"}, {"rootSubnet", "x"}}}},
-       409,
-       6},
+      {"not an object", "POST", Networks(), json::array(), 400, 3},
+      {"no root subnet", "POST", Networks(), {{"name", "n"}, {"slug", "n"}}, 400, 3},
+      {"no subnet envelope", "POST", Subnets("net-0001"), {{"name", "a"}, {"prefix", "10.0.1.0/24"}}, 400, 3},
+      {"slug taken", "POST", Networks(), {{"name", "n"}, {"slug", "core"}, {"rootSubnet", "x"}}, 409, 6},
       {"delete unknown", "DELETE", fake::NetworkingAPI::NetworkPath(kStack, "net-9999"), nullptr, 404, 5},
   };
   for (const Case& c : cases) {
@@ -139,7 +117,7 @@ TEST_F(NetworkingAPITest, NetworkPatchMergesMetadataMembersAndRefusesAStaleVersi
                                 {"metadata", {{"labels", {{"team", "a"}}}, {"annotations", {{"x", "1"}}}}}});
   std::string path = fake::NetworkingAPI::NetworkPath(kStack, network["id"].get<std::string>());
 
-  Answer renamed = Send("PATCH", path, {{"network", {{"name", "Core 2"}, {"metadata", {{"version", "1"}}}}}});
+  Answer renamed = Send("PATCH", path, {{"name", "Core 2"}, {"metadata", {{"version", "1"}}}});
   ASSERT_EQ(renamed.status, 200) << renamed.body;
   const json& after = renamed.body["network"];
   EXPECT_EQ(after["name"], "Core 2");
@@ -150,12 +128,12 @@ TEST_F(NetworkingAPITest, NetworkPatchMergesMetadataMembersAndRefusesAStaleVersi
   EXPECT_EQ(after["ipFamilies"], network["ipFamilies"]);
   EXPECT_EQ(after["virtualNetworkIdentifier"], network["virtualNetworkIdentifier"]);
 
-  Answer cleared = Send("PATCH", path, {{"network", {{"metadata", {{"labels", json::object()}}}}}});
+  Answer cleared = Send("PATCH", path, {{"metadata", {{"labels", json::object()}}}});
   ASSERT_EQ(cleared.status, 200) << cleared.body;
   EXPECT_EQ(cleared.body["network"]["metadata"]["labels"], json::object()) << "an empty map clears";
   EXPECT_EQ(cleared.body["network"]["metadata"]["annotations"], json({{"x", "1"}}));
 
-  Answer stale = Send("PATCH", path, {{"network", {{"name", "late"}, {"metadata", {{"version", "1"}}}}}});
+  Answer stale = Send("PATCH", path, {{"name", "late"}, {"metadata", {{"version", "1"}}}});
   EXPECT_EQ(stale.status, 409);
   EXPECT_EQ(stale.body["code"], 10);
   EXPECT_EQ(api.Store().Find(api.Networks(), {kStack}, network["id"].get<std::string>())->at("name"),

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/platform/platform_client.h"
+#include "tests/fake/json_client.h"
 
 namespace {
 
@@ -16,16 +16,14 @@ constexpr char kToken[] = "workload-test-token";
 const std::string kPlatformAnnotation(fake::WorkloadAPI::kAnycastSubnetsAnnotation);
 const std::string kPlatformAnnotationValue(fake::WorkloadAPI::kAnycastSubnets);
 
-using Answer = fake::PlatformClient::Answer;
+using fake_test::Answer;
 
 class WorkloadAPITest : public ::testing::Test {
  protected:
-  WorkloadAPITest() : api(platform) {}
+  WorkloadAPITest() : api(platform), client(platform, kToken) {}
 
   Answer Send(std::string method, const std::string& path, const json& body = nullptr) {
-    Answer answer = client.Send(std::move(method), path, body);
-    EXPECT_NE(answer.status, 0) << answer.error;
-    return answer;
+    return client.Send(std::move(method), path, body);
   }
 
   static std::string Collection() { return std::string("/workload/v1/stacks/") + kStack + "/workloads"; }
@@ -50,7 +48,7 @@ class WorkloadAPITest : public ::testing::Test {
 
   fake::Platform platform;
   fake::WorkloadAPI api;
-  fake::PlatformClient client{platform, kToken};
+  fake_test::JsonClient client;
 };
 
 TEST_F(WorkloadAPITest, CreateAssignsIdentityAndVersionAndNeverAnswersThePassword) {
@@ -88,9 +86,9 @@ TEST_F(WorkloadAPITest, RefusesBadBodiesAndDuplicateSlugs) {
       {"no slug", json{{"workload", {{"name", "x"}}}}.dump(), 400},
   };
   for (const Case& c : cases) {
-    Answer answer = client.SendText("POST", Collection(), c.body);
-    EXPECT_EQ(answer.status, c.status) << c.what;
-    EXPECT_EQ(answer.body["code"], 3) << c.what;
+    Answer refused = client.SendText("POST", Collection(), c.body);
+    EXPECT_EQ(refused.status, c.status) << c.what;
+    EXPECT_EQ(refused.body["code"], 3) << c.what;
   }
   Create(Sample());
   Answer duplicate = Send("POST", Collection(), {{"workload", Sample()}});

@@ -55,8 +55,8 @@ TEST(AllocationID, JoinsAndSplitsOnTheOneSlash) {
       continue;
     }
     ASSERT_TRUE(parsed) << c.id << ": " << parsed.error().message();
-    EXPECT_EQ(parsed->stack, c.stack);
-    EXPECT_EQ(parsed->slug, c.slug);
+    EXPECT_EQ(parsed->first, c.stack);
+    EXPECT_EQ(parsed->second, c.slug);
   }
   // A slug holding "/" makes an ID that can never be split again: the schema refuses such a slug.
   EXPECT_FALSE(parseAllocationID(formatAllocationID("stack-1", "a/b")));

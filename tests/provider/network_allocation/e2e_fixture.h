@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/hostrun/session.h"
+#include "tests/support/hostrun/state_path.h"
 #include "tests/support/platform/platform.h"
 #include "tests/support/platform_ipam/allocation_api.h"
 
@@ -42,10 +43,16 @@ class AllocationE2E : public ::testing::Test {
 
   // Starts the plugin and configures it for `stack`.
   void Start(std::string_view stack) {
-    auto session = hostrun::StartSession(platform_, stack);
+    auto session = hostrun::StartSession(platform_.CAFile());
     ASSERT_TRUE(session) << session.error().message();
     plugin_ = std::move(session->plugin);
     host_ = std::move(session->host);
+    json settings = {{"client_id", fake::Platform::kClientID},
+                     {"client_secret", fake::Platform::kClientSecret},
+                     {"stack_id", stack},
+                     {"base_url", platform_.BaseURL()}};
+    auto diags = host_->Configure(settings.dump());
+    ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
   }
 
   Value Config(std::string_view type, const json& config) {

@@ -9,7 +9,9 @@
 
 #include "tests/support/host/plugin.h"
 #include "tests/support/host/rpc.h"
+#include "tests/support/hostrun/host_run.h"
 #include "tests/support/hostrun/session.h"
+#include "tests/support/hostrun/state_path.h"
 #include "tests/support/platform/platform.h"
 #include "tests/support/platform_workload/workload_api.h"
 
@@ -145,10 +147,16 @@ class WorkloadE2E : public ::testing::Test {
   WorkloadE2E() : api_(platform_) {}
 
   void SetUp() override {
-    auto session = hostrun::StartSession(platform_, kStack, {.log_level = log_level_});
+    auto session = hostrun::StartSession(platform_.CAFile(), log_level_);
     ASSERT_TRUE(session) << session.error().message();
     plugin_ = std::move(session->plugin);
     host_ = std::move(session->host);
+    json settings = {{"client_id", fake::Platform::kClientID},
+                     {"client_secret", fake::Platform::kClientSecret},
+                     {"stack_id", kStack},
+                     {"base_url", platform_.BaseURL()}};
+    auto diags = host_->Configure(settings.dump());
+    ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
   }
   void TearDown() override {
     // No errors, and exactly the tolerated problems the test declared.

@@ -20,8 +20,23 @@ Cert FromDer(const std::string& der) {
   return Cert(d2i_X509(nullptr, &p, static_cast<long>(der.size())));
 }
 
-TEST(Certificate, MatchesWhatTheHostChecks) {
-  auto c = sdk::plugin::GenerateCertificate();
+struct CurveCase {
+  const char* name;
+  sdk::plugin::Curve curve;
+  const char* group;
+  int signature_nid;
+};
+
+class Certificate : public ::testing::TestWithParam<CurveCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, Certificate,
+    ::testing::Values(CurveCase{"P256", sdk::plugin::Curve::P256, "prime256v1", NID_ecdsa_with_SHA256},
+                      CurveCase{"P521", sdk::plugin::Curve::P521, "secp521r1", NID_ecdsa_with_SHA512}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(Certificate, MatchesWhatTheHostChecks) {
+  auto c = sdk::plugin::GenerateCertificate(GetParam().curve);
   ASSERT_TRUE(c) << c.error().message();
   Cert cert = FromDer(c->cert_der);
   ASSERT_TRUE(cert);
@@ -39,14 +54,18 @@ TEST(Certificate, MatchesWhatTheHostChecks) {
   EXPECT_EQ(X509_check_private_key(cert.get(), key), 1);
   char curve[32] = {};
   EVP_PKEY_get_group_name(key, curve, sizeof curve, nullptr);
-  EXPECT_STREQ(curve, "secp521r1");
+  EXPECT_STREQ(curve, GetParam().group);
   EVP_PKEY_free(key);
 
   EXPECT_EQ(X509_check_host(cert.get(), "localhost", 0, 0, nullptr), 1);
   EXPECT_EQ(X509_check_purpose(cert.get(), X509_PURPOSE_SSL_SERVER, 0), 1);
   EXPECT_EQ(X509_check_purpose(cert.get(), X509_PURPOSE_SSL_CLIENT, 0), 1);
   EXPECT_EQ(X509_check_ca(cert.get()), 1);
-  EXPECT_EQ(X509_get_signature_nid(cert.get()), NID_ecdsa_with_SHA512);
+  EXPECT_EQ(X509_get_signature_nid(cert.get()), GetParam().signature_nid);
+  // The certificate's own key is the one made, and the signature checks with it.
+  EVP_PKEY* public_key = X509_get0_pubkey(cert.get());
+  ASSERT_NE(public_key, nullptr);
+  EXPECT_EQ(X509_verify(cert.get(), public_key), 1);
 
   // Valid now, and for decades.
   std::time_t now = std::time(nullptr);
@@ -55,7 +74,7 @@ TEST(Certificate, MatchesWhatTheHostChecks) {
   EXPECT_GT(X509_cmp_time(X509_get0_notAfter(cert.get()), &in_29_years), 0);
 
   // Each call makes a new key and serial.
-  auto other = sdk::plugin::GenerateCertificate();
+  auto other = sdk::plugin::GenerateCertificate(GetParam().curve);
   ASSERT_TRUE(other);
   EXPECT_NE(other->key_pem, c->key_pem);
   Cert other_cert = FromDer(other->cert_der);
@@ -63,8 +82,8 @@ TEST(Certificate, MatchesWhatTheHostChecks) {
             0);
 }
 
-TEST(Certificate, CheckPemAcceptsOnlyCertificates) {
-  auto c = sdk::plugin::GenerateCertificate();
+TEST(CheckCertificatePem, AcceptsOnlyCertificates) {
+  auto c = sdk::plugin::GenerateCertificate(sdk::plugin::Curve::P521);
   ASSERT_TRUE(c);
   EXPECT_TRUE(sdk::plugin::CheckCertificatePem(c->cert_pem));
   for (const std::string& bad :

@@ -134,7 +134,7 @@ TEST(Serve, MutualTlsHandshakeHealthSchemaAndShutdown) {
 TEST(Serve, RefusesClientsWithoutTheHostCertificate) {
   auto plugin = StartPlugin();
   ASSERT_TRUE(plugin);
-  auto stranger = sdk::plugin::GenerateCertificate();
+  auto stranger = sdk::plugin::GenerateCertificate(sdk::plugin::Curve::P521);
   ASSERT_TRUE(stranger);
   struct Case {
     std::string name;

@@ -51,7 +51,8 @@ std::vector<std::string> HostEnvironment(const Options& options, const sdk::plug
 sdk::Result<std::unique_ptr<Plugin>> Plugin::Start(Options options) {
   std::unique_ptr<Plugin> p(new Plugin());
   if (options.mtls) {
-    auto cert = sdk::plugin::GenerateCertificate();
+    // A P-521 certificate, as the host makes its own.
+    auto cert = sdk::plugin::GenerateCertificate(sdk::plugin::Curve::P521);
     if (!cert) return sdk::Fail(sdk::Error::Wrap("host certificate", cert.error()));
     p->identity_ = std::move(*cert);
   }

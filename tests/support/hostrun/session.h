@@ -1,15 +1,13 @@
-// The plugin binary started as a host starts it against the fake platform, with a host run on it configured
-// for one stack of that platform and the client its token endpoint knows; and the reading of state values by
-// path that end-to-end tests share.
+// The start of an end-to-end run: the plugin binary of this build, trusting a test platform's CA and keeping
+// its requests on the loopback, and a host holding the schema the plugin announced.
 #pragma once
 
 #include <memory>
-#include <string_view>
+#include <string>
 
 #include "sdk/base/error.h"
 #include "tests/support/host/plugin.h"
 #include "tests/support/hostrun/host_run.h"
-#include "tests/support/platform/platform.h"
 
 namespace hostrun {
 
@@ -18,13 +16,7 @@ struct Session {
   std::unique_ptr<Host> host;
 };
 
-// The value at a dotted path of a state ("status.0.conditions.0.type"): attribute names, and element indexes
-// of lists. Throws std::runtime_error naming the path when a step does not exist.
-const sdk::cty::Value& At(const sdk::cty::Value& state, std::string_view path);
-
-// Starts the plugin trusting the platform's test CA (and whatever else `options` sets), fetches its schema
-// and configures the provider for `stack` at the platform's base URL; fails with the first step that fails.
-sdk::Result<Session> StartSession(const fake::Platform& platform, std::string_view stack,
-                                  testhost::Options options = {});
+// `ca_file` is the platform's CA; `log_level` the TF_LOG of the plugin (empty leaves it unset).
+sdk::Result<Session> StartSession(const std::string& ca_file, const std::string& log_level = "");
 
 }  // namespace hostrun

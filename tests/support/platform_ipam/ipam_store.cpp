@@ -73,6 +73,7 @@ IpamStore::Result IpamStore::Requested(const Kind& kind, const Request& request)
   if (body.is_discarded() || !body.is_object()) {
     return Refuse(400, kInvalidArgument, "the request body is not a JSON object");
   }
+  if (kind.bare_requests) return body;
   auto it = body.find(kind.envelope);
   if (it == body.end() || !it->is_object()) {
     return Refuse(400, kInvalidArgument, fmt::format("{} is required", kind.envelope));

@@ -36,14 +36,15 @@ struct Location {
 
 // What the store knows of one kind of object.
 struct Kind {
-  std::string name{};                   // in messages: "network"
-  std::string envelope{};               // the member of request and answer envelopes: {"network": {...}}
-  std::string id_prefix{};              // assigned IDs are "<prefix>-0001", "<prefix>-0002", …
-  std::string key_param{};              // the path parameter that names one object: "network_id"
-  std::string key_member = "id";        // the member the path names an object by ("slug" for some kinds)
-  const Kind* parent = nullptr;         // the kind an object lives under, or none for stack-level kinds
-  std::string parent_param{};           // the path parameter of the parent's key: "network_id"
-  std::string parent_member{};          // the member that holds the parent's key: "networkId"
+  std::string name{};             // in messages: "network"
+  std::string envelope{};         // the member of answer envelopes, {"network": {...}}, and of request ones
+  bool bare_requests = false;     // requests carry the object itself, not an envelope
+  std::string id_prefix{};        // assigned IDs are "<prefix>-0001", "<prefix>-0002", …
+  std::string key_param{};        // the path parameter that names one object: "network_id"
+  std::string key_member = "id";  // the member the path names an object by ("slug" for some kinds)
+  const Kind* parent = nullptr;   // the kind an object lives under, or none for stack-level kinds
+  std::string parent_param{};     // the path parameter of the parent's key: "network_id"
+  std::string parent_member{};    // the member that holds the parent's key: "networkId"
   std::vector<std::string> required{};  // text members a create must give, not empty
   std::vector<std::string> owned{};     // members only the platform writes; requests cannot change them
   // Fills the platform's defaults and derived members on an object about to be stored, on create and on
@@ -69,7 +70,8 @@ class IpamStore {
 
   // The location a request addresses through the kind's path parameters.
   static Location Where(const Kind& kind, const Request& request);
-  // The object of a request envelope {"<envelope>": {...}}, or the answer refusing the body.
+  // The object of a request envelope {"<envelope>": {...}} (or a bare request body), or the answer refusing
+  // the body.
   static Result Requested(const Kind& kind, const Request& request);
 
   // Object operations. Each answers the stored object as the platform gives it back, or the refusal.

@@ -44,11 +44,30 @@ void ListsPresent(json& object, std::initializer_list<const char*> members) {
   }
 }
 
+// The platform writes no empty list anywhere in a policy's spec: the rules, selectors, address blocks and
+// ports that a request gives as empty lists come back left out.
+void DropEmptyLists(json& value) {
+  if (value.is_array()) {
+    for (json& item : value) DropEmptyLists(item);
+    return;
+  }
+  if (!value.is_object()) return;
+  for (auto it = value.begin(); it != value.end();) {
+    if (it->is_array() && it->empty()) {
+      it = value.erase(it);
+    } else {
+      DropEmptyLists(*it);
+      ++it;
+    }
+  }
+}
+
 }  // namespace
 
 NetworkingAPI::NetworkingAPI(Platform& platform) {
   networks_ = Kind{.name = "network",
                    .envelope = "network",
+                   .bare_requests = true,
                    .id_prefix = "net",
                    .key_param = "network_id",
                    .required = {"name", "slug", "rootSubnet"},
@@ -101,7 +120,10 @@ NetworkingAPI::NetworkingAPI(Platform& platform) {
                    .envelope = "networkPolicy",
                    .id_prefix = "np",
                    .key_param = "network_policy_id",
-                   .required = {"name", "slug"}};
+                   .required = {"name", "slug"},
+                   .fill = [](json& policy, const json*) {
+                     if (policy.contains("spec")) DropEmptyLists(policy["spec"]);
+                   }};
 
   store_.Serve(platform, networks_, std::string(kNetworks), std::string(kNetwork), "PATCH");
   store_.Serve(platform, subnets_, std::string(kSubnets), std::string(kSubnet), "PUT");

@@ -1,12 +1,14 @@
 // The networking API of the fake Corvellan platform: networks and network policies per stack, and each
 // network's subnets and routes, on one IpamStore that further kinds (allocations, claims, operations) can
-// share through Store().
+// share through Store(). A network's create and update bodies are the network's members themselves; every
+// other body, and every answer, is an envelope: {"network": {...}}, {"subnet": {...}} and so on.
 //
 // Beyond what the store does for every kind, the platform fills in: a network's IP families when none are
 // given ("IPv4", and "IPv6" with an IPv6 subnet) and its virtual network identifier; a subnet's or route's
 // slug when none is given; a route's network-slug annotation (the slug of its network) and its statuses
-// ("RUNNING" with gateway addresses when it has gateway selectors, else "NO_GATEWAY"). A network that still
-// holds subnets or routes cannot be deleted.
+// ("RUNNING" with gateway addresses when it has gateway selectors, else "NO_GATEWAY"); and it leaves the
+// empty lists a request gave out of a policy's spec. A network that still holds subnets or routes cannot be
+// deleted.
 #pragma once
 
 #include <string>

@@ -1,0 +1,23 @@
+#include "provider/resource_steps.h"
+
+#include <fmt/format.h>
+
+#include "provider/errors.h"
+
+namespace provider {
+
+sdk::schema::Diagnostics StepError(std::string message) {
+  return {sdk::schema::ErrorDiagnostic(std::move(message))};
+}
+
+sdk::schema::Diagnostics CallError(std::string_view action, const sdk::Error& error) {
+  return StepError(fmt::format("{}: {}", action, NewCorvellanError(error).message()));
+}
+
+sdk::Result<std::vector<sdk::schema::ResourceData>> importByResourceID(const sdk::Context&,
+                                                                       sdk::schema::ResourceData& data,
+                                                                       const sdk::schema::Meta&) {
+  return std::vector<sdk::schema::ResourceData>{data};
+}
+
+}  // namespace provider
