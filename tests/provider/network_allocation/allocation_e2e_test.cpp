@@ -32,7 +32,7 @@ TEST_F(AllocationE2E, ACreateIsSentWholeAwaitedOnItsShortNameAndReadBackAsThePla
                "reclaimPolicy": {"action": "RETAIN_FOR_IDLE_PERIOD", "idleRetentionPeriod": "24h"},
                "selectors": [{"key": "region", "operator": "In", "values": ["ams", "fra"]}]}}})"));
 
-  const json stored = *api_.Allocation(kStack, "edge");
+  const json stored = *allocations_.Allocation(kStack, "edge");
   EXPECT_EQ(Id(created.object), "5ac0-0001/edge");
   EXPECT_EQ(Text(created.object, "version"), "1");
   EXPECT_EQ(Text(created.object, "resource_name"), "stacks/5ac0-0001/allocations/edge");
@@ -83,7 +83,7 @@ TEST_F(AllocationE2E, AnUpdateInPlaceCarriesTheNameMetadataAndReclaimPolicyAndCl
   EXPECT_EQ(Body("PATCH", Path("edge")), json::parse(R"({"allocation": {
       "metadata": {"annotations": {"owner": "ops"}, "labels": {}}, "name": "Edge v4",
       "spec": {"reclaimPolicy": {"action": "DELETE"}, "selectors": null}}})"));
-  EXPECT_EQ(api_.Allocation(kStack, "edge")->at("metadata")["labels"], json::object());
+  EXPECT_EQ(allocations_.Allocation(kStack, "edge")->at("metadata")["labels"], json::object());
   EXPECT_EQ(Text(updated.object, "version"), "2");
   EXPECT_EQ(At(updated.object.state, "labels").Length(), 0u);
   EXPECT_EQ(Text(updated.object, "reclaim_policy.0.action"), "DELETE");
@@ -124,7 +124,7 @@ TEST_F(AllocationE2E, KeysTheUpdateDoesNotCarryReplaceTheAllocation) {
                                    "POST /ipam/v1/stacks/5ac0-0001/allocations",
                                    "GET " + WaitPath(kStack, names.back()), "GET " + Path("edge")));
   EXPECT_EQ(Text(replaced.object, "version"), "1");
-  EXPECT_EQ(api_.Allocation(kStack, "edge")->at("spec")["prefixLength"], 29);
+  EXPECT_EQ(allocations_.Allocation(kStack, "edge")->at("spec")["prefixLength"], 29);
 }
 
 TEST_F(AllocationE2E, ADestroyDeletesAndAwaitsAndAVanishedAllocationIsGone) {
@@ -136,7 +136,7 @@ TEST_F(AllocationE2E, ADestroyDeletesAndAwaitsAndAVanishedAllocationIsGone) {
   EXPECT_TRUE(destroyed->object.state.IsNull());
   EXPECT_THAT(Trail(), ElementsAre("GET " + Path("edge"), "DELETE " + Path("edge"),
                                    "GET " + WaitPath(kStack, LastOperation())));
-  EXPECT_FALSE(api_.Allocation(kStack, "edge"));
+  EXPECT_FALSE(allocations_.Allocation(kStack, "edge"));
 
   // Read of what is gone: no state and no diagnostic; the next plan creates it again.
   auto refreshed = host_->Refresh(kAllocation, created.object);

@@ -52,7 +52,7 @@ TEST_F(AllocationE2E, AClaimSendsItsAllocationAsConfiguredAndPlansNothingAfterwa
     EXPECT_FALSE(spec.contains("reclaimPolicy"));
     EXPECT_EQ(At(created.object.state, "allocation").Length(), c.allocation.is_null() ? 0u : 1u);
     EXPECT_EQ(Text(created.object, "status.0.allocation"),
-              api_.Claim(kStack, c.slug)->at("status")["allocation"]);
+              allocations_.Claim(kStack, c.slug)->at("status")["allocation"]);
     EXPECT_TRUE(At(created.object.state, "resource_binding.0.name").IsNull());
     EXPECT_EQ(SettledPlan(kClaim, created.object, config), Action::NoOp);
   }

@@ -11,7 +11,7 @@ using ::testing::IsEmpty;
 
 class ElsewhereE2E : public AllocationE2E {
  protected:
-  void SetUp() override { Start(kOtherStack); }
+  ElsewhereE2E() { stack_ = kOtherStack; }
 };
 
 TEST_F(ElsewhereE2E, AnObjectImportedFromAnotherStackIsReadUpdatedAndDeletedWhereItLives) {
@@ -23,13 +23,13 @@ TEST_F(ElsewhereE2E, AnObjectImportedFromAnotherStackIsReadUpdatedAndDeletedWher
     json config;
   };
   const Case cases[] = {
-      {kAllocation, &api_.Allocations(), fake::AllocationAPI::AllocationPath,
+      {kAllocation, &allocations_.Allocations(), fake::AllocationAPI::AllocationPath,
        json::parse(
            R"({"name": "Edge", "slug": "edge", "spec": {"allocationClass": "public", "ipFamily": "IPv4",
                        "prefixLength": 28, "reclaimPolicy": {"action": "DELETE"}, "selectors": []}})"),
        json::parse(R"({"name": "Edge v4", "slug": "edge", "allocation_class": "public", "ip_family": "IPv4",
                        "prefix_length": 28, "reclaim_policy": [{"action": "DELETE"}]})")},
-      {kClaim, &api_.Claims(), fake::AllocationAPI::ClaimPath,
+      {kClaim, &allocations_.Claims(), fake::AllocationAPI::ClaimPath,
        json::parse(R"({"name": "Edge", "slug": "edge", "spec": {"ipFamily": "IPv4", "prefixLength": 32,
                        "allocation": {"name": "pool"}}})"),
        json::parse(R"({"name": "Edge v4", "slug": "edge", "ip_family": "IPv4", "prefix_length": 32,
@@ -38,8 +38,8 @@ TEST_F(ElsewhereE2E, AnObjectImportedFromAnotherStackIsReadUpdatedAndDeletedWher
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     // The same slug in both stacks: only the imported one may change.
-    store_.Seed(*c.kind, fake::Location{kStack, ""}, c.stored);
-    store_.Seed(*c.kind, fake::Location{kOtherStack, ""}, c.stored);
+    api_.Store().Seed(*c.kind, fake::Location{kStack, ""}, c.stored);
+    api_.Store().Seed(*c.kind, fake::Location{kOtherStack, ""}, c.stored);
     const std::string here = c.path(kStack, "edge");
     const size_t started = operations_.Names(kStack).size();
 
@@ -48,7 +48,7 @@ TEST_F(ElsewhereE2E, AnObjectImportedFromAnotherStackIsReadUpdatedAndDeletedWher
     ASSERT_TRUE(imported) << imported.error().message();
     EXPECT_THAT(imported->diagnostics, IsEmpty());
     EXPECT_EQ(Text(imported->object, "resource_name"),
-              store_.Find(*c.kind, {kStack, ""}, "edge")->at("metadata")["resourceName"]);
+              api_.Store().Find(*c.kind, {kStack, ""}, "edge")->at("metadata")["resourceName"]);
 
     host_->ExpectTolerated({"plan: .status: block count in plan (1) disagrees with count in config (0)",
                             "final plan: .status: block count in plan (1) disagrees with count in config (0)",
@@ -66,11 +66,11 @@ TEST_F(ElsewhereE2E, AnObjectImportedFromAnotherStackIsReadUpdatedAndDeletedWher
     EXPECT_THAT(Trail(), ElementsAre("GET " + here, "GET " + here, "PATCH " + here,
                                      "GET " + WaitPath(kStack, names[0]), "GET " + here, "GET " + here,
                                      "DELETE " + here, "GET " + WaitPath(kStack, names[1])));
-    EXPECT_FALSE(store_.Find(*c.kind, {kStack, ""}, "edge"));
-    auto untouched = store_.Find(*c.kind, {kOtherStack, ""}, "edge");
+    EXPECT_FALSE(api_.Store().Find(*c.kind, {kStack, ""}, "edge"));
+    auto untouched = api_.Store().Find(*c.kind, {kOtherStack, ""}, "edge");
     ASSERT_TRUE(untouched);
     EXPECT_EQ(untouched->at("metadata")["version"], "1");
-    store_.Remove(*c.kind, {kOtherStack, ""}, "edge");
+    api_.Store().Remove(*c.kind, {kOtherStack, ""}, "edge");
   }
 }
 

@@ -12,7 +12,7 @@ void VpcE2E::SetUp() {
   host_ = std::move(session->host);
   json settings = {{"client_id", fake::Platform::kClientID},
                    {"client_secret", fake::Platform::kClientSecret},
-                   {"stack_id", kStack},
+                   {"stack_id", stack_},
                    {"base_url", platform_.BaseURL()}};
   auto diags = host_->Configure(settings.dump());
   ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
@@ -55,7 +55,7 @@ Action VpcE2E::PlanAction(std::string_view type, const hostrun::Object& current,
 }
 
 std::string VpcE2E::SeedNetwork(const std::string& slug) {
-  json network = api_.Store().Seed(api_.Networks(), {kStack},
+  json network = api_.Store().Seed(api_.Networks(), {stack_},
                                    {{"name", slug}, {"slug", slug}, {"rootSubnet", "10.0.0.0/16"}});
   return network["id"];
 }

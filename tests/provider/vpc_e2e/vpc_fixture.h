@@ -59,6 +59,8 @@ class VpcE2E : public ::testing::Test {
   // A state map or list of strings as JSON.
   static json Strings(const Value& v);
 
+  // The stack the provider is configured for; a derived fixture may change it before SetUp.
+  std::string stack_ = kStack;
   fake::Platform platform_;
   fake::NetworkingAPI api_;
   std::unique_ptr<testhost::Plugin> plugin_;
