@@ -145,34 +145,6 @@ using AllRecords = ::testing::Types<
     wm::Workloadv1Instance, wm::Workloadv1Location, wm::Workloadv1NetworkInterfaceStatus>;
 TYPED_TEST_SUITE(RecordRoundTrip, AllRecords);
 
-template <class T>
-void ExpectRoundTrip(const T& value) {
-  const auto text = oa::WriteJSON(value);
-  ASSERT_TRUE(text.has_value()) << text.error().message();
-  T back{};
-  ASSERT_TRUE(oa::ReadJSON(*text, back)) << *text;
-  EXPECT_TRUE(back == value) << *text;
-  EXPECT_EQ(oa::WriteJSON(back).value_or(""), *text);
-
-  const auto body = oa::WriteJSON(value, oa::JSONForm::RequestBody);
-  ASSERT_TRUE(body.has_value());
-  T from_body{};
-  ASSERT_TRUE(oa::UnmarshalBinary(*body, from_body)) << *body;
-  EXPECT_TRUE(from_body == value) << *body;
-}
-
-// The texts held under secret keys anywhere in a JSON document.
-void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
-  if (v.is_array()) {
-    for (const auto& item : v) CollectSecrets(item, out);
-  } else if (v.is_object()) {
-    for (const auto& [key, item] : v.items()) {
-      if (sdk::IsSecretKey(key) && item.is_string()) out.push_back(item.get<std::string>());
-      CollectSecrets(item, out);
-    }
-  }
-}
-
 TYPED_TEST(RecordRoundTrip, FullAndEmptyRecordsReadBackEqual) {
   ExpectRoundTrip(Sample<TypeParam>());
   ExpectRoundTrip(TypeParam{});
@@ -184,22 +156,11 @@ TYPED_TEST(RecordRoundTrip, FullRecordsAreValid) {
   EXPECT_EQ(Shape(oa::ContextValidate(value, oa::ValidationContext())), "");
 }
 
-TYPED_TEST(RecordRoundTrip, RenderingShowsNoSecret) {
-  const auto value = Sample<TypeParam>();
-  std::vector<std::string> secrets;
-  CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value, oa::JSONForm::RequestBody).value_or("null")),
-                 secrets);
-  const std::string rendered = oa::Render(value);
-  for (const auto& secret : secrets) EXPECT_EQ(rendered.find(secret), std::string::npos) << rendered;
-}
+TYPED_TEST(RecordRoundTrip, RenderingShowsNoSecret) { ExpectNoSecretRendered(Sample<TypeParam>()); }
 
 // The secret holders are where the record tree puts them.
 TEST(RecordSecrets, EverySecretHolderIsFound) {
-  const auto count = [](const auto& value) {
-    std::vector<std::string> secrets;
-    CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value).value_or("null")), secrets);
-    return secrets.size();
-  };
+  const auto count = [](const auto& value) { return Secrets(value).size(); };
   EXPECT_EQ(count(Sample<wm::V1DockerRegistryCredentials>()), 1u);
   EXPECT_EQ(count(Sample<wm::V1EnvironmentVariable>()), 1u);
   EXPECT_EQ(count(Sample<wm::V1GetWorkloadInstanceInitialPasswordResponse>()), 1u);

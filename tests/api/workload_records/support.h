@@ -1,96 +1,10 @@
-// Helpers for the workload record tests: JSON in and out of any record, validation results as short golden
-// text, and tables of cases that each compute one text.
+// Helpers for the workload record tests: those every API's record tests share, in the suite's namespace.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <initializer_list>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "api/workload/workload_models/api.h"
-#include "tests/api/models/json_helpers.h"
+#include "tests/api/models/record_cases.h"
 
 namespace workload_records {
 
-namespace oa = sdk::openapi;
-
-using json_helpers::Read;
-using json_helpers::Write;
-
-// The text of the error that reading the JSON text fails with; the empty text when it reads.
-template <class T>
-std::string ReadFailure(std::string_view json) {
-  T value{};
-  auto s = oa::ReadJSON(json, value);
-  return s ? "" : s.error().message();
-}
-
-// Reads the JSON text and writes it back.
-template <class T>
-std::string Rewrite(std::string_view json) {
-  return Write(Read<T>(json));
-}
-
-// A validation failure as text: a field failure as name:code, a composite as its members in brackets, a coded
-// failure as its code and text; the empty text when the check passed.
-inline std::string Shape(const oa::ValidationError& f) {
-  switch (f.kind()) {
-    case oa::ValidationError::Kind::Field:
-      return f.name() + ":" + std::to_string(f.code());
-    case oa::ValidationError::Kind::Coded:
-      return std::to_string(f.code()) + " " + f.Message();
-    case oa::ValidationError::Kind::Composite: {
-      std::string out = "[";
-      for (const auto& e : f.errors()) out += (out.size() > 1 ? "," : "") + Shape(e);
-      return out + "]";
-    }
-  }
-  return "?";
-}
-
-inline std::string Shape(const sdk::Status& s) {
-  if (s) return "";
-  const auto* f = s.error().Find<oa::ValidationError>();
-  return f ? Shape(*f) : "error: " + s.error().message();
-}
-
-template <class T>
-std::string Check(const T& value) {
-  return Shape(oa::Validate(value));
-}
-
-// ContextValidate under the request mark, where read-only fields must be empty.
-template <class T>
-std::string CheckRequest(const T& value) {
-  return Shape(oa::ContextValidate(value, oa::ValidationContext::Request()));
-}
-
-template <class T>
-std::string CheckPlain(const T& value) {
-  return Shape(oa::ContextValidate(value, oa::ValidationContext()));
-}
-
-// The items of a present list field.
-template <class T>
-std::vector<oa::ListItem<T>> Items(std::initializer_list<T> items) {
-  return std::vector<oa::ListItem<T>>(items.begin(), items.end());
-}
-
-struct Case {
-  std::string_view name;
-  std::function<std::string()> got;
-  std::string_view want;
-};
-
-inline void RunCases(std::span<const Case> cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.got(), c.want);
-  }
-}
+using namespace record_cases;  // NOLINT: the suite's own vocabulary
 
 }  // namespace workload_records
