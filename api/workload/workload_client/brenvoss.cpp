@@ -1,24 +1,8 @@
 #include "api/workload/workload_client/brenvoss.h"
 
-#include <string_view>
 #include <utility>
 
-#include "sdk/rest/runtime.h"
-
 namespace workload_client {
-namespace {
-
-// The host part of the build's default base URL: "https://api.example.com" → "api.example.com".
-std::string HostOf(std::string_view url) {
-  if (auto scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
-  return std::string(url.substr(0, url.find('/')));
-}
-
-}  // namespace
-
-TransportConfig DefaultTransportConfig() {
-  return TransportConfig{.Host = HostOf(CORVELLAN_DEFAULT_BASE_URL), .BasePath = "/", .Schemes = {"https"}};
-}
 
 void Brenvoss::SetTransport(common_client::Transport transport) {
   Transport = transport;
@@ -51,13 +35,7 @@ std::shared_ptr<Brenvoss> New(common_client::Transport transport, common_client:
 
 std::shared_ptr<Brenvoss> NewHTTPClientWithConfig(common_client::FormatsRef formats,
                                                   std::optional<TransportConfig> config) {
-  if (!config) config = DefaultTransportConfig();
-  sdk::rest::Runtime::Config settings;
-  settings.host = std::move(config->Host);
-  settings.base_path = std::move(config->BasePath);
-  settings.schemes = std::move(config->Schemes);
-  auto runtime = std::make_shared<sdk::rest::Runtime>(std::move(settings));
-  return New(std::move(runtime), std::move(formats));
+  return New(common_client::NewRuntime(std::move(config)), std::move(formats));
 }
 
 std::shared_ptr<Brenvoss> NewHTTPClient(common_client::FormatsRef formats) {

@@ -4,10 +4,9 @@
 
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "api/common_client/operation.h"
+#include "api/common_client/root.h"
 #include "api/workload/workload_client/infrastructure/infrastructure_client.h"
 #include "api/workload/workload_client/instance/instance_client.h"
 #include "api/workload/workload_client/instance_logs/instance_logs_client.h"
@@ -18,15 +17,8 @@
 
 namespace workload_client {
 
-// Where a root built by NewHTTPClientWithConfig sends its requests.
-struct TransportConfig {
-  std::string Host;
-  std::string BasePath;
-  std::vector<std::string> Schemes;
-};
-
-// The platform's public API gateway host, base path "/" and the scheme "https".
-TransportConfig DefaultTransportConfig();
+using common_client::DefaultTransportConfig;
+using common_client::TransportConfig;
 
 struct Brenvoss {
   std::shared_ptr<infrastructure::ClientService> Infrastructure;

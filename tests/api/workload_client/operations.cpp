@@ -1,11 +1,10 @@
 #include "tests/api/workload_client/operations.h"
 
-#include <type_traits>
+#include <utility>
 
 namespace workload_client_test {
 namespace {
 
-namespace cc = common_client;
 namespace oa = sdk::openapi;
 namespace wm = workload_models;
 using workload_client::Brenvoss;
@@ -21,64 +20,14 @@ const std::string kInstancePath = kStackPath + "/workloads/%2E%2E/instances/%2E"
 const std::string kImagePath = kStackPath + "/images/a%2Fb/v1%3F";
 const auto kSince = oa::DateTime::FromCivil(2024, 6, 7, 10, 11, 12, 123456789, 2 * 3600);
 
-template <class T>
-T Parse(std::string_view json) {
-  T value{};
-  (void)oa::ReadJSON(json, value);
-  return value;
-}
-
-template <class Op>
-Outcome Summarise(const sdk::Result<cc::SuccessAnswer<Op>>& r) {
-  if (r) {
-    if constexpr (cc::kNoContent<Op>) {
-      return {"NoContent", r->Error(), 0, "", true};
-    } else {
-      const std::string payload = oa::Render(r->GetPayload());
-      return {"OK", r->Error(), 0, payload, payload == oa::Render(typename Op::Payload{})};
-    }
-  }
-  const sdk::Error& e = r.error();
-  const auto* status = e.Find<wm::CorvellanapiStatus>();
-  const std::string payload = status ? oa::Render(*status) : "";
-  const bool empty = status && payload == oa::Render(wm::CorvellanapiStatus{});
-  if (e.Find<cc::Unauthorized<Op>>()) return {"Unauthorized", e.message(), 0, payload, empty};
-  if (e.Find<cc::InternalServerError<Op>>()) return {"InternalServerError", e.message(), 0, payload, empty};
-  if (const auto* other = e.Find<cc::Default<Op>>())
-    return {"Default", e.message(), other->Code(), payload, empty};
-  if (const auto* api = e.Find<sdk::rest::APIError>()) {
-    return {"APIError " + api->operation_name, e.message(), api->code, "", false};
-  }
-  return {"error", e.message(), 0, "", false};
-}
+using operation_rows::Parse;
 
 template <class Op, class Call>
 Row MakeRow(std::string group, std::string method, std::string pattern, Call call, typename Op::Params filled,
             std::string path, std::string query, std::string sample) {
-  Row row;
-  row.id = std::string(Op::kID);
-  row.group = std::move(group);
-  row.method = std::move(method);
-  row.pattern = std::move(pattern);
-  row.success = cc::kNoContent<Op> ? 204 : 200;
-  row.sample = std::move(sample);
-  // Built field by field with a context, as the resources build them: the zero timeout has no effect.
-  filled.Context = sdk::Context::Background();
-  row.call = [call, filled](Brenvoss& b, bool with_params) {
-    return with_params ? Summarise<Op>(call(b, filled)) : Summarise<Op>(call(b, std::nullopt));
-  };
-  row.path = std::move(path);
-  row.query = std::move(query);
-  row.body = false;
-  if constexpr (requires { filled.Body; }) row.body = filled.Body.has_value();
-  if constexpr (!cc::kNoContent<Op>) {
-    row.decoder_error = [](const std::string& body) {
-      typename Op::Payload payload{};
-      auto read = oa::ReadJSON(body, payload);
-      return read ? std::string("(no error)") : read.error().message();
-    };
-  }
-  return row;
+  return operation_rows::MakeRow<Op, Brenvoss>(std::move(group), std::move(method), std::move(pattern), call,
+                                               std::move(filled), Wire{std::move(path), std::move(query)},
+                                               std::move(sample));
 }
 
 std::vector<Row> Build() {
@@ -270,11 +219,6 @@ std::vector<Row> Build() {
 const std::vector<Row>& Operations() {
   static const std::vector<Row> rows = Build();
   return rows;
-}
-
-std::string AnswerText(const Row& row, int code, const std::string& name, const std::string* rendering) {
-  std::string text = "[" + row.method + " " + row.pattern + "][" + std::to_string(code) + "] " + name;
-  return rendering ? text + "  " + *rendering : text + " ";
 }
 
 }  // namespace workload_client_test

@@ -3,51 +3,25 @@
 // and a summary of any answer that the table-driven tests compare.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "api/workload/workload_client/brenvoss.h"
+#include "tests/api/common_client/operation_rows.h"
 
 namespace workload_client_test {
 
-// What a call came back with.
-struct Outcome {
-  // "OK", "NoContent", "Unauthorized", "InternalServerError", "Default", "APIError <operation name>" or
-  // "error".
-  std::string kind;
-  // The success answer's Error() text, or the error's message.
-  std::string text;
-  // The Default answer's Code() or the runtime API error's code; 0 otherwise.
-  int code = 0;
-  // The rendering of the payload: the success model, or the error status found on the error.
-  std::string payload;
-  // The payload equals a fresh, empty one.
-  bool empty = false;
-};
+using operation_rows::AnswerText;
+using operation_rows::Outcome;
 
-struct Row {
-  std::string id;
-  std::string group;
-  std::string method;
-  std::string pattern;
-  int success = 200;
-  // A success body that fills the payload; empty for a 204 operation.
-  std::string sample;
-  // The call; with `filled` the distinctive parameters (and a context), else no parameters record at all.
-  std::function<Outcome(workload_client::Brenvoss&, bool filled)> call;
-  // What the filled call sends: the encoded path, the encoded query, whether a body.
+// What a filled call sends: the encoded path and the encoded query.
+struct Wire {
   std::string path;
   std::string query;
-  bool body = false;
-  // The decoder's own error for a success body (none for 204 operations).
-  std::function<std::string(const std::string& body)> decoder_error;
 };
 
-const std::vector<Row>& Operations();
+using Row = operation_rows::Row<workload_client::Brenvoss, Wire>;
 
-// The text formula of every answer: "[<method> <pattern>][<code>] <name>" and, with a payload, "
-// <rendering>".
-std::string AnswerText(const Row& row, int code, const std::string& name, const std::string* rendering);
+const std::vector<Row>& Operations();
 
 }  // namespace workload_client_test

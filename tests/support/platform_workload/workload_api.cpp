@@ -1,59 +1,35 @@
 #include "tests/support/platform_workload/workload_api.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
+
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <chrono>
 #include <variant>
+
+#include "tests/support/platform/service.h"
 
 namespace fake {
 namespace {
 
 using nlohmann::json;
 
-// gRPC-style codes of the error status bodies.
-constexpr int kInvalidArgument = 3;
-constexpr int kNotFound = 5;
-constexpr int kAlreadyExists = 6;
-
-Reply Status(int http, int code, std::string_view message) {
-  return Reply::Json(http, Platform::StatusBody(code, message));
-}
+using service::Answer;
+using service::kAlreadyExists;
+using service::kInvalidArgument;
+using service::kNotFound;
+using service::Now;
+using service::ParseCount;
+using service::Segment;
+using service::Status;
 
 Reply NotFound(std::string_view id) {
   return Status(404, kNotFound, fmt::format("workload {} not found", id));
 }
 
-Reply Answer(int http, const json& body) {
-  return Reply::Json(http, body.dump(-1, ' ', false, json::error_handler_t::replace));
-}
-
-std::string Now() {
-  return fmt::format("{:%FT%TZ}",
-                     fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
-}
-
-// Percent-encodes one path segment as the client does.
-std::string Segment(std::string_view s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += fmt::format("%{:02X}", c);
-    }
-  }
-  return out;
-}
-
 // The workload of a request envelope {"workload": {...}} with a name and a slug, or the answer refusing it.
 std::variant<json, Reply> RequestedWorkload(const Request& request) {
-  json body = json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) {
-    return Status(400, kInvalidArgument, "the request body is not a JSON object");
-  }
+  auto parsed = service::ObjectBody(request);
+  if (auto* refusal = std::get_if<Reply>(&parsed)) return *refusal;
+  json& body = std::get<json>(parsed);
   auto it = body.find("workload");
   if (it == body.end() || !it->is_object()) return Status(400, kInvalidArgument, "workload is required");
   for (const char* key : {"name", "slug"}) {
@@ -77,20 +53,6 @@ json Public(json workload) {
     if (registry != credential.end() && registry->is_object()) registry->erase("password");
   }
   return workload;
-}
-
-std::optional<size_t> ParseCount(const std::string& text) {
-  size_t n = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
-}
-
-std::string Cursor(size_t index) { return fmt::format("cur-{}", index); }
-
-std::optional<size_t> ParseCursor(const std::string& cursor) {
-  if (!cursor.starts_with("cur-")) return std::nullopt;
-  return ParseCount(cursor.substr(4));
 }
 
 }  // namespace
@@ -270,47 +232,17 @@ Reply WorkloadAPI::Replace(const Request& request, bool patch) {
 Reply WorkloadAPI::Delete(const Request& request) {
   const std::string& id = request.path_params.at("workload_id");
   if (!Remove(request.path_params.at("stack_id"), id)) return NotFound(id);
-  Reply reply;
-  reply.status = 204;
-  return reply;
+  return service::NoContent();
 }
 
 Reply WorkloadAPI::ListInstances(const Request& request) {
   const std::string& id = request.path_params.at("workload_id");
-  auto query = request.Query();
-  auto one = [&](const char* key) -> std::optional<std::string> {
-    auto it = query.find(key);
-    if (it == query.end() || it->second.empty()) return std::nullopt;
-    return it->second.front();
-  };
-  size_t size = kDefaultPageSize;
-  if (auto first = one("page_request.first")) {
-    auto n = ParseCount(*first);
-    if (!n) return Status(400, kInvalidArgument, "page_request.first must be a count");
-    if (*n != 0) size = *n;
-  }
-  size_t start = 0;
-  if (auto after = one("page_request.after")) {
-    auto index = ParseCursor(*after);
-    if (!index) return Status(400, kInvalidArgument, "page_request.after is not a cursor of this listing");
-    start = *index + 1;
-  }
+  auto page = service::ParsePageRequest(request, kDefaultPageSize);
+  if (auto* refusal = std::get_if<Reply>(&page)) return *refusal;
   std::lock_guard lock(mutex_);
   const Entry* entry = Find(request.path_params.at("stack_id"), id);
   if (entry == nullptr) return NotFound(id);
-  const auto& all = entry->instances;
-  start = std::min(start, all.size());
-  size_t end = std::min(all.size(), start + size);
-  json results = json::array();
-  for (size_t i = start; i < end; ++i) results.push_back(all[i]);
-  json page_info = {{"hasNextPage", end < all.size()},
-                    {"hasPreviousPage", start > 0},
-                    {"totalCount", std::to_string(all.size())}};
-  if (end > start) {
-    page_info["startCursor"] = Cursor(start);
-    page_info["endCursor"] = Cursor(end - 1);
-  }
-  return Answer(200, json{{"results", std::move(results)}, {"pageInfo", std::move(page_info)}});
+  return Answer(200, service::PageOf(entry->instances, std::get<service::PageRequest>(page)));
 }
 
 }  // namespace fake
