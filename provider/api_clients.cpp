@@ -12,8 +12,8 @@ void BuildAPIClients(Config& c) {
       .client = c.client,
   });
   c.brenvoss = workload_client::New(runtime);
-  // The networking root (brenvossNetworking) and then the object storage root (objectStorage) are built here,
-  // on the same runtime with the default format registry.
+  // The networking root (brenvossNetworking) is built here, on the same runtime with the default registry.
+  c.objectStorage = storage_client::New(runtime);
 }
 
 }  // namespace provider

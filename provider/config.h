@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/storage/storage_client/object_storage_client.h"
 #include "api/workload/workload_client/brenvoss.h"
 #include "sdk/base/error.h"
 #include "sdk/http/client.h"
@@ -23,8 +24,9 @@ struct Config {
 
   std::shared_ptr<const sdk::http::Client> client;
   // The API client roots, all sending through one REST runtime (https, the host above, base path "/") on
-  // `client`. The networking and object storage roots sit next to the workload one.
+  // `client`. The networking root sits between the workload and the object storage ones.
   std::shared_ptr<workload_client::Brenvoss> brenvoss;
+  std::shared_ptr<storage_client::ObjectStorage> objectStorage;
 };
 
 // The token endpoint path on the API host.

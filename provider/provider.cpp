@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "provider/resource_corvellan_compute_workload.h"
+#include "provider/resource_corvellan_object_storage_bucket.h"
 #include "provider/version.h"
 #include "sdk/log/log.h"
 
@@ -28,6 +29,7 @@ sdk::schema::SchemaMap Settings() {
 std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
   return {
       {"corvellan_compute_workload", resourceComputeWorkload()},
+      {"corvellan_object_storage_bucket", resourceObjectStorageBucket()},
   };
 }
 

@@ -6,8 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "provider/errors.h"
-#include "provider/provider.h"
+#include "provider/resource_steps.h"
 #include "provider/structure_compute_workload.h"
 #include "provider/structure_compute_workload_flatten.h"
 #include "provider/structure_compute_workload_instance.h"
@@ -21,21 +20,6 @@ using sdk::schema::ResourceData;
 using namespace workload_client::workloads;
 using workload_client::instances::GetWorkloadInstancesParams;
 
-Diagnostics Failure(std::string message) { return {sdk::schema::ErrorDiagnostic(std::move(message))}; }
-
-// A failed API call: the action, then the error as the translation puts it.
-Diagnostics Failed(std::string_view action, const sdk::Error& error) {
-  return Failure(fmt::format("{}: {}", action, NewCorvellanError(error).message()));
-}
-
-// Whether a call failed with a 404: only the catch-all answer carries a status code, so transport failures
-// and the 401 and 500 answers never count as a missing workload.
-template <class DefaultAnswer>
-bool NotFound(const sdk::Error& error) {
-  const auto* answer = error.Find<DefaultAnswer>();
-  return answer != nullptr && answer->Code() == 404;
-}
-
 // The parameters of an operation on this workload: the step's context, the stack and the workload's ID.
 template <class Params>
 Params ForWorkload(const sdk::Context& ctx, const Config& config, const ResourceData& data) {
@@ -44,15 +28,6 @@ Params ForWorkload(const sdk::Context& ctx, const Config& config, const Resource
   params.StackID = config.StackID;
   params.WorkloadID = data.Id();
   return params;
-}
-
-// Runs a step with the provider's configuration; the framework hands every step the meta value that the
-// configure hook made, so anything else means the provider was never configured.
-template <class Step>
-Diagnostics WithConfig(const sdk::schema::Meta& meta, Step step) {
-  const Config* config = ConfigFromMeta(meta);
-  if (config == nullptr || !config->brenvoss) return Failure("the provider is not configured");
-  return step(*config);
 }
 
 Diagnostics ReadInstances(const sdk::Context& ctx, ResourceData& data, const Config& config) {
@@ -142,7 +117,7 @@ Diagnostics Replace(const sdk::Context& ctx, ResourceData& data, const Config& c
 
 Diagnostics resourceComputeWorkloadCreate(const sdk::Context& ctx, ResourceData& data,
                                           const sdk::schema::Meta& meta) {
-  return WithConfig(meta, [&](const Config& config) {
+  return WithConfig<&Config::brenvoss>(meta, [&](const Config& config) {
     CreateWorkloadParams params;
     params.Context = ctx;
     params.StackID = config.StackID;
@@ -160,12 +135,13 @@ Diagnostics resourceComputeWorkloadCreate(const sdk::Context& ctx, ResourceData&
 
 Diagnostics resourceComputeWorkloadRead(const sdk::Context& ctx, ResourceData& data,
                                         const sdk::schema::Meta& meta) {
-  return WithConfig(meta, [&](const Config& config) { return Read(ctx, data, config, false); });
+  return WithConfig<&Config::brenvoss>(meta,
+                                       [&](const Config& config) { return Read(ctx, data, config, false); });
 }
 
 Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, ResourceData& data,
                                           const sdk::schema::Meta& meta) {
-  return WithConfig(meta, [&](const Config& config) {
+  return WithConfig<&Config::brenvoss>(meta, [&](const Config& config) {
     // A workload whose record carries a version is replaced whole; one without is patched.
     if (std::string version = RecordedVersion(data); !version.empty())
       return Replace(ctx, data, config, version);
@@ -179,7 +155,7 @@ Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, ResourceData&
 
 Diagnostics resourceComputeWorkloadDelete(const sdk::Context& ctx, ResourceData& data,
                                           const sdk::schema::Meta& meta) {
-  return WithConfig(meta, [&](const Config& config) -> Diagnostics {
+  return WithConfig<&Config::brenvoss>(meta, [&](const Config& config) -> Diagnostics {
     auto params = ForWorkload<DeleteWorkloadParams>(ctx, config, data);
     auto deleted = config.brenvoss->Workloads->DeleteWorkload(std::move(params));
     if (!deleted) {

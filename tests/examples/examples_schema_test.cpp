@@ -92,8 +92,6 @@ TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
   auto schema = testhost::AnnouncedSchema::Fetch((*plugin)->provider());
   ASSERT_TRUE(schema.has_value()) << schema.error().message();
-  auto workload = schema->Resource("corvellan_compute_workload");
-  ASSERT_TRUE(workload.has_value()) << workload.error().message();
 
   auto providerFile = ScanExample("provider/provider.tf");
   ASSERT_TRUE(providerFile.has_value()) << providerFile.error().message();
@@ -103,15 +101,25 @@ TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   Check(providers[0]->body, schema->provider, "provider.", problems);
   EXPECT_EQ(problems, std::vector<std::string>{});
 
-  auto workloadFile = ScanExample("corvellan_compute_workload/main.tf");
-  ASSERT_TRUE(workloadFile.has_value()) << workloadFile.error().message();
-  auto workloads = Blocks(*workloadFile, "resource", "corvellan_compute_workload");
-  ASSERT_EQ(workloads.size(), 2u);
-  for (const hclscan::Block* w : workloads) {
-    problems.clear();
-    Check(w->body, **workload, "", problems);
-    CheckWorkloadConflicts(w->body, problems);
-    EXPECT_EQ(problems, std::vector<std::string>{}) << "resource at line " << w->line;
+  // Each resource type's folder, and how many resources of that type its main.tf holds.
+  const std::pair<std::string, size_t> folders[] = {
+      {"corvellan_compute_workload", 2},
+      {"corvellan_object_storage_bucket", 2},
+  };
+  for (const auto& [type, count] : folders) {
+    SCOPED_TRACE(type);
+    auto block = schema->Resource(type);
+    ASSERT_TRUE(block.has_value()) << block.error().message();
+    auto file = ScanExample(type + "/main.tf");
+    ASSERT_TRUE(file.has_value()) << file.error().message();
+    auto resources = Blocks(*file, "resource", type);
+    ASSERT_EQ(resources.size(), count);
+    for (const hclscan::Block* r : resources) {
+      problems.clear();
+      Check(r->body, **block, "", problems);
+      if (type == "corvellan_compute_workload") CheckWorkloadConflicts(r->body, problems);
+      EXPECT_EQ(problems, std::vector<std::string>{}) << "resource at line " << r->line;
+    }
   }
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
 }

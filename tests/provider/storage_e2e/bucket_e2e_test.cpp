@@ -1,0 +1,403 @@
+// corvellan_object_storage_bucket from the host to the fake platform and back: the plugin binary driven
+// through the real protocol by the test host, as a host run drives it, every answer judged by the host's
+// checks. The fake platform assigns IDs, endpoint URLs and timestamps and makes every new bucket private.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/host/rpc.h"
+#include "tests/support/hostrun/session.h"
+#include "tests/support/platform/platform.h"
+#include "tests/support/platform_storage/storage_api.h"
+
+namespace {
+
+using hostrun::Action;
+using nlohmann::json;
+using sdk::cty::Value;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kType = "corvellan_object_storage_bucket";
+constexpr const char* kStack = "stack-e2e";
+const std::string kBuckets(fake::StorageAPI::kBuckets);
+const std::string kBucket(fake::StorageAPI::kBucket);
+const std::string kCreate = "POST /storage/v1/stacks/stack-e2e/buckets";
+
+json Bucket(std::optional<std::string> visibility = std::nullopt, std::string label = "logs") {
+  json config = {{"label", std::move(label)}, {"region", "eu-west"}};
+  if (visibility) config["visibility"] = *visibility;
+  return config;
+}
+
+fake::Reply Error(int http, int code, std::string_view message) {
+  return fake::Reply::Json(http, fake::Platform::StatusBody(code, message));
+}
+
+class BucketE2E : public ::testing::Test {
+ protected:
+  BucketE2E() : api_(platform_) {}
+
+  void SetUp() override {
+    auto session = hostrun::Session::Start(platform_, kStack);
+    ASSERT_TRUE(session) << session.error().message();
+    session_ = *std::move(session);
+    host_ = session_.host.get();
+  }
+  void TearDown() override {
+    if (host_) {
+      EXPECT_EQ(host_->problems(), expected_problems_);
+    }
+    if (session_.plugin) session_.plugin->Stop();
+  }
+
+  Value Config(const json& config) {
+    auto v = host_->Config(kType, config.dump());
+    EXPECT_TRUE(v) << v.error().message();
+    return v.value_or(Value());
+  }
+  hostrun::Object Nothing() { return {sdk::cty::NullVal(Config(Bucket()).type()), ""}; }
+
+  hostrun::Applied Apply(const hostrun::Object& current, const json& config) {
+    auto applied = host_->Apply(kType, current, Config(config));
+    EXPECT_TRUE(applied) << applied.error().message();
+    return applied.value_or(hostrun::Applied());
+  }
+  hostrun::Applied Create(const json& config) {
+    auto created = Apply(Nothing(), config);
+    EXPECT_THAT(created.diagnostics, IsEmpty());
+    return created;
+  }
+  Action PlanAction(const hostrun::Object& current, const json& config) {
+    auto plan = host_->Plan(kType, current, Config(config));
+    EXPECT_TRUE(plan) << plan.error().message();
+    return plan ? plan->action : Action::NoOp;
+  }
+  // The one diagnostic of a step, which must be an error.
+  static std::string OnlyError(const hostrun::Diagnostics& diags) {
+    EXPECT_EQ(diags.size(), 1u);
+    if (diags.empty()) return "(no diagnostic)";
+    EXPECT_TRUE(diags[0].error);
+    EXPECT_EQ(diags[0].detail, "");
+    return diags[0].summary;
+  }
+
+  // The storage API requests since the last ClearRequests, as "<method> <path>[?query]".
+  std::vector<std::string> Calls() {
+    std::vector<std::string> out;
+    for (const auto& r : platform_.Requests()) {
+      if (!r.path.starts_with("/storage/")) continue;
+      out.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query));
+    }
+    return out;
+  }
+  std::vector<json> Bodies(std::string_view method) {
+    std::vector<json> out;
+    for (const auto& r : platform_.Requests()) {
+      if (r.method == method && r.path.starts_with("/storage/")) out.push_back(json::parse(r.body));
+    }
+    return out;
+  }
+  static std::string Path(const std::string& id) { return fake::StorageAPI::BucketPath(kStack, id); }
+
+  static std::string Text(const hostrun::Object& o, std::string_view key) {
+    const Value* v = o.state.IsNull() ? nullptr : o.state.Attr(key);
+    return v == nullptr ? "(none)" : v->IsNull() ? "(null)" : v->AsString();
+  }
+  static std::string Id(const hostrun::Object& o) { return Text(o, "id"); }
+
+  // The diagnostics of the host's configuration check.
+  std::vector<std::string> Validate(const json& config) {
+    const auto& block = **session_.schema.Resource(kType);
+    tfplugin5::ValidateResourceTypeConfig::Request request;
+    request.set_type_name(kType);
+    *request.mutable_config() = *testhost::Encode(block, Config(config));
+    auto response = testhost::Call(session_.plugin->provider(),
+                                   &tfplugin5::Provider::Stub::ValidateResourceTypeConfig, request);
+    EXPECT_TRUE(response) << response.error().message();
+    std::vector<std::string> out;
+    if (!response) return out;
+    for (const auto& d : response->diagnostics()) {
+      out.push_back((d.severity() == tfplugin5::Diagnostic::ERROR ? "error: " : "warning: ") + d.summary());
+    }
+    return out;
+  }
+
+  fake::Platform platform_;
+  fake::StorageAPI api_;
+  hostrun::Session session_;
+  hostrun::Host* host_ = nullptr;
+  hostcheck::Problems expected_problems_;
+};
+
+TEST_F(BucketE2E, TheHostSeesFourTextAttributesBesidesTheID) {
+  const auto& block = **session_.schema.Resource(kType);
+  std::vector<std::string> seen;
+  for (const auto& a : block.attributes) {
+    EXPECT_EQ(a.type, sdk::cty::Type::String()) << a.name;
+    EXPECT_FALSE(a.sensitive) << a.name;
+    seen.push_back(a.name + (a.required ? " required" : "") + (a.optional ? " optional" : "") +
+                   (a.computed ? " computed" : ""));
+  }
+  // A default is planned by the provider, so the host must take the attribute as computed too.
+  EXPECT_THAT(seen, ElementsAre("endpoint_url computed", "id optional computed", "label required",
+                                "region required", "visibility optional computed"));
+  EXPECT_THAT(block.block_types, IsEmpty());
+}
+
+TEST_F(BucketE2E, APrivateBucketIsCreatedByOnePostAndOneReadAsThePlatformHoldsIt) {
+  for (const auto& visibility : {std::optional<std::string>(), std::optional<std::string>("PRIVATE")}) {
+    SCOPED_TRACE(visibility.value_or("visibility left out"));
+    const json config = Bucket(visibility, visibility ? "explicit" : "default");
+    platform_.ClearRequests();
+    auto created = Create(config);
+    ASSERT_FALSE(created.object.state.IsNull());
+    const std::string id = Id(created.object);
+    EXPECT_THAT(Calls(), ElementsAre(kCreate, "GET " + Path(id)));
+    // The create body holds the label and the region, never a visibility.
+    EXPECT_THAT(Bodies("POST"), ElementsAre(json{{"label", config["label"]}, {"region", "eu-west"}}));
+
+    auto stored = api_.Bucket(kStack, id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(id, (*stored)["id"]);
+    EXPECT_EQ(Text(created.object, "endpoint_url"), (*stored)["endpointUrl"]);
+    EXPECT_EQ(Text(created.object, "endpoint_url"),
+              fmt::format("https://{}.eu-west.storage.corvellan.test", id));
+    EXPECT_EQ(Text(created.object, "label"), config["label"]);
+    EXPECT_EQ(Text(created.object, "region"), "eu-west");
+    EXPECT_EQ(Text(created.object, "visibility"), "PRIVATE");
+    EXPECT_EQ((*stored)["visibility"], "PRIVATE");
+
+    EXPECT_EQ(PlanAction(created.object, config), Action::NoOp);
+  }
+}
+
+TEST_F(BucketE2E, APublicBucketIsMadePublicByASecondRequest) {
+  platform_.ClearRequests();
+  auto created = Create(Bucket("PUBLIC"));
+  const std::string id = Id(created.object);
+  EXPECT_THAT(Calls(), ElementsAre(kCreate, "PUT " + Path(id), "GET " + Path(id), "GET " + Path(id)));
+  EXPECT_THAT(Bodies("PUT"), ElementsAre(json{{"visibility", "PUBLIC"}}));
+  EXPECT_THAT(Bodies("POST"), ElementsAre(json{{"label", "logs"}, {"region", "eu-west"}}));
+  EXPECT_EQ(api_.Bucket(kStack, id)->at("visibility"), "PUBLIC");
+  EXPECT_EQ(Text(created.object, "visibility"), "PUBLIC");
+  EXPECT_EQ(PlanAction(created.object, Bucket("PUBLIC")), Action::NoOp);
+}
+
+TEST_F(BucketE2E, VisibilityChangesInPlaceAndLabelOrRegionReplaceTheBucket) {
+  auto created = Create(Bucket());
+  const std::string id = Id(created.object);
+
+  platform_.ClearRequests();
+  auto made_public = Apply(created.object, Bucket("PUBLIC"));
+  EXPECT_EQ(made_public.action, Action::Update);
+  EXPECT_THAT(made_public.diagnostics, IsEmpty());
+  EXPECT_THAT(Calls(), ElementsAre("GET " + Path(id), "PUT " + Path(id), "GET " + Path(id)));
+  EXPECT_THAT(Bodies("PUT"), ElementsAre(json{{"visibility", "PUBLIC"}}));
+  EXPECT_EQ(Id(made_public.object), id);
+  EXPECT_EQ(Text(made_public.object, "visibility"), "PUBLIC");
+  EXPECT_EQ(PlanAction(made_public.object, Bucket("PUBLIC")), Action::NoOp);
+
+  // Leaving visibility out goes back to the default.
+  auto made_private = Apply(made_public.object, Bucket());
+  EXPECT_EQ(made_private.action, Action::Update);
+  EXPECT_EQ(api_.Bucket(kStack, id)->at("visibility"), "PRIVATE");
+  EXPECT_EQ(PlanAction(made_private.object, Bucket()), Action::NoOp);
+
+  for (const char* key : {"label", "region"}) {
+    SCOPED_TRACE(key);
+    json changed = Bucket();
+    changed[key] = "other";
+    auto plan = host_->Plan(kType, made_private.object, Config(changed));
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->action, Action::Replace);
+    EXPECT_THAT(plan->replace_paths, ElementsAre(sdk::cty::Path().Attribute(key)));
+  }
+  json relabelled = Bucket(std::nullopt, "archive");
+  platform_.ClearRequests();
+  auto replaced = Apply(made_private.object, relabelled);
+  EXPECT_EQ(replaced.action, Action::Replace);
+  EXPECT_THAT(replaced.diagnostics, IsEmpty());
+  const std::string new_id = Id(replaced.object);
+  EXPECT_NE(new_id, id);
+  EXPECT_THAT(api_.IDs(kStack), ElementsAre(new_id));
+  EXPECT_THAT(Calls(), ElementsAre("GET " + Path(id), "DELETE " + Path(id), kCreate, "GET " + Path(new_id)));
+  EXPECT_EQ(Text(replaced.object, "label"), "archive");
+  EXPECT_EQ(PlanAction(replaced.object, relabelled), Action::NoOp);
+}
+
+TEST_F(BucketE2E, AVisibilityOtherThanTheTwoWordsIsRefusedBeforeAnyRequest) {
+  platform_.ClearRequests();
+  for (const char* bad : {"private", "Public"}) {
+    EXPECT_THAT(
+        Validate(Bucket(bad)),
+        ElementsAre(fmt::format("error: \"visibility\" must be either PRIVATE or PUBLIC got \"{}\"", bad)));
+  }
+  EXPECT_THAT(Validate(Bucket("PUBLIC")), IsEmpty());
+  EXPECT_THAT(Validate(Bucket()), IsEmpty());
+  EXPECT_THAT(Calls(), IsEmpty());
+}
+
+TEST_F(BucketE2E, DeleteNeverForcesAndA404IsAFailureThatKeepsTheBucket) {
+  auto created = Create(Bucket());
+  const std::string id = Id(created.object);
+
+  platform_.Script("DELETE", kBucket, Error(404, 5, "bucket not found"));
+  auto missing = host_->Destroy(kType, created.object);
+  ASSERT_TRUE(missing) << missing.error().message();
+  EXPECT_EQ(
+      OnlyError(missing->diagnostics),
+      R"(failed to delete object storage bucket: a 404 error was returned from Corvellan: "bucket not found")");
+  EXPECT_EQ(Id(missing->object), id);
+
+  // A bucket that holds objects is not deleted: the platform is never told to force it.
+  api_.SetObjects(kStack, id, 3);
+  auto full = host_->Destroy(kType, created.object);
+  ASSERT_TRUE(full);
+  EXPECT_EQ(OnlyError(full->diagnostics),
+            fmt::format(R"(failed to delete object storage bucket: a 400 error was returned from Corvellan: )"
+                        R"("bucket {} holds 3 objects")",
+                        id));
+  EXPECT_EQ(Id(full->object), id);
+
+  api_.SetObjects(kStack, id, 0);
+  platform_.ClearRequests();
+  auto destroyed = host_->Destroy(kType, created.object);
+  ASSERT_TRUE(destroyed) << destroyed.error().message();
+  EXPECT_THAT(destroyed->diagnostics, IsEmpty());
+  EXPECT_TRUE(destroyed->object.state.IsNull());
+  EXPECT_THAT(Calls(), ElementsAre("GET " + Path(id), "DELETE " + Path(id)));
+  EXPECT_THAT(api_.IDs(kStack), IsEmpty());
+}
+
+TEST_F(BucketE2E, ImportByIdReadsTheBucketAndTheNextPlanIsEmpty) {
+  const std::string id =
+      api_.Seed(kStack, {{"label", "media"}, {"region", "us-east"}, {"visibility", "PUBLIC"}});
+  auto imported = host_->Import(kType, id);
+  ASSERT_TRUE(imported) << imported.error().message();
+  EXPECT_THAT(imported->diagnostics, IsEmpty());
+  EXPECT_EQ(Id(imported->object), id);
+  EXPECT_EQ(Text(imported->object, "label"), "media");
+  EXPECT_EQ(Text(imported->object, "region"), "us-east");
+  EXPECT_EQ(Text(imported->object, "visibility"), "PUBLIC");
+  EXPECT_EQ(Text(imported->object, "endpoint_url"), api_.Bucket(kStack, id)->at("endpointUrl"));
+  json matching = {{"label", "media"}, {"region", "us-east"}, {"visibility", "PUBLIC"}};
+  EXPECT_EQ(PlanAction(imported->object, matching), Action::NoOp);
+
+  // A bucket the platform does not know imports nothing, and the user is told so.
+  auto missing = host_->Import(kType, "bkt-none");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message(), "cannot import a non-existent remote object");
+
+  platform_.Script("GET", kBucket, Error(500, 13, "boom"));
+  auto failed = host_->Import(kType, id);
+  ASSERT_TRUE(failed) << failed.error().message();
+  EXPECT_EQ(OnlyError(failed->diagnostics),
+            R"(failed to read storage bucket: failed to read object storage bucket: )"
+            R"(a 500 error was returned from Corvellan: "boom")");
+}
+
+TEST_F(BucketE2E, ABucketGoneOutsideTheHostLeavesStateAndIsPlannedAgain) {
+  auto created = Create(Bucket());
+  ASSERT_TRUE(api_.Remove(kStack, Id(created.object)));
+  auto refreshed = host_->Refresh(kType, created.object);
+  ASSERT_TRUE(refreshed) << refreshed.error().message();
+  EXPECT_TRUE(refreshed->state.IsNull());
+  EXPECT_EQ(PlanAction(created.object, Bucket()), Action::Create);
+}
+
+// What the platform answers in place of a bucket: nothing, or a bucket without a visibility or an endpoint.
+TEST_F(BucketE2E, AnswersThatLackWhatTheStepsNeedAreErrorsAndAMissingVisibilityIsPrivate) {
+  auto created = Create(Bucket());
+  const std::string id = Id(created.object);
+
+  platform_.Script("GET", kBucket, fake::Reply::Json(200, "{}"));
+  auto empty = host_->Refresh(kType, created.object);
+  ASSERT_FALSE(empty);
+  EXPECT_EQ(empty.error().message(),
+            "ReadResource: failed to read object storage bucket: the answer holds no bucket");
+
+  const json bare = {{"bucket", {{"id", id}, {"label", "logs"}, {"region", "eu-west"}}}};
+  platform_.Script("GET", kBucket, fake::Reply::Json(200, bare.dump()), 2);
+  auto without = host_->Refresh(kType, created.object);
+  ASSERT_TRUE(without) << without.error().message();
+  EXPECT_EQ(Text(*without, "visibility"), "PRIVATE");
+  EXPECT_EQ(Text(*without, "endpoint_url"), "");
+  auto plan = host_->Plan(kType, *without, Config(Bucket()));
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->action, Action::NoOp);
+
+  platform_.Script("POST", kBuckets, fake::Reply::Json(200, R"({"bucket":{"label":"x"}})"));
+  auto no_id = Apply(Nothing(), Bucket(std::nullopt, "second"));
+  EXPECT_EQ(OnlyError(no_id.diagnostics),
+            "failed to create object storage bucket: the answer holds no bucket ID");
+  EXPECT_TRUE(no_id.object.state.IsNull());
+}
+
+TEST_F(BucketE2E, ABucketCreatedButNotFoundByTheNextRequestIsAnErrorThatKeepsIt) {
+  platform_.Script("PUT", kBucket, Error(404, 5, "bucket not yet ready"));
+  auto unset = Apply(Nothing(), Bucket("PUBLIC", "first"));
+  EXPECT_EQ(OnlyError(unset.diagnostics),
+            R"(the object storage bucket was created but could not be updated: )"
+            R"(a 404 error was returned from Corvellan: "bucket not yet ready")");
+  ASSERT_FALSE(unset.object.state.IsNull());
+  EXPECT_EQ(Id(unset.object), api_.IDs(kStack).at(0));
+
+  platform_.Script("GET", kBucket, Error(404, 5, "bucket not yet ready"));
+  auto unread = Apply(Nothing(), Bucket(std::nullopt, "second"));
+  EXPECT_EQ(OnlyError(unread.diagnostics),
+            R"(the object storage bucket was created but could not be read back: )"
+            R"(a 404 error was returned from Corvellan: "bucket not yet ready")");
+  ASSERT_FALSE(unread.object.state.IsNull());
+  EXPECT_EQ(Id(unread.object), api_.IDs(kStack).at(1));
+}
+
+TEST_F(BucketE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
+  const std::string kBoom = R"(a 500 error was returned from Corvellan: "boom")";
+  const fake::Reply boom = Error(500, 13, "boom");
+
+  platform_.Script("POST", kBuckets, boom);
+  auto create = Apply(Nothing(), Bucket());
+  EXPECT_EQ(OnlyError(create.diagnostics), "failed to create object storage bucket: " + kBoom);
+  EXPECT_TRUE(create.object.state.IsNull());
+  EXPECT_THAT(api_.IDs(kStack), IsEmpty());
+
+  auto created = Create(Bucket());
+  platform_.Script("PUT", kBucket, boom);
+  auto update = Apply(created.object, Bucket("PUBLIC"));
+  EXPECT_EQ(OnlyError(update.diagnostics), "failed to update object storage bucket: " + kBoom);
+
+  for (const auto& [reply, text] :
+       {std::pair{boom, kBoom},
+        std::pair{Error(401, 16, "token expired"),
+                  std::string(R"(a 401 error was returned from Corvellan: "token expired")")}}) {
+    platform_.Script("GET", kBucket, reply);
+    auto read = host_->Refresh(kType, created.object);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message(), "ReadResource: failed to read object storage bucket: " + text);
+  }
+
+  platform_.Script("DELETE", kBucket, boom);
+  auto destroy = host_->Destroy(kType, created.object);
+  ASSERT_TRUE(destroy);
+  EXPECT_EQ(OnlyError(destroy->diagnostics), "failed to delete object storage bucket: " + kBoom);
+}
+
+// A bucket gone by the time of an update is dropped from state without a read; the host reports an object
+// that vanished during its apply.
+TEST_F(BucketE2E, AnUpdateAnswered404DropsTheBucketWithoutARead) {
+  auto created = Create(Bucket());
+  const std::string id = Id(created.object);
+  platform_.Script("PUT", kBucket, Error(404, 5, "bucket not found"));
+  platform_.ClearRequests();
+  auto update = Apply(created.object, Bucket("PUBLIC"));
+  EXPECT_THAT(update.diagnostics, IsEmpty());
+  EXPECT_TRUE(update.object.state.IsNull());
+  EXPECT_THAT(Calls(), ElementsAre("GET " + Path(id), "PUT " + Path(id)));
+  expected_problems_ = {
+      "ApplyResourceChange corvellan_object_storage_bucket: null state after create or update"};
+}
+
+}  // namespace
