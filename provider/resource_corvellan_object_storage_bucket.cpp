@@ -20,7 +20,7 @@ using storage_models::StorageBucketVisibility;
 
 namespace {
 
-// The visibility the platform gives a bucket that was never given one.
+// The two visibilities; PRIVATE is the one the platform gives a bucket that was never given one.
 constexpr char kPrivate[] = "PRIVATE";
 constexpr char kPublic[] = "PUBLIC";
 
@@ -55,8 +55,7 @@ Diagnostics Flatten(ResourceData& data, const StorageBucket& bucket) {
   for (const auto& [key, text] : values) {
     if (auto failed = set(key, *text); !failed.empty()) return failed;
   }
-  static const std::string private_text(kPrivate);
-  return set("visibility", bucket.Visibility ? bucket.Visibility->str() : private_text);
+  return set("visibility", bucket.Visibility ? bucket.Visibility->str() : std::string(kPrivate));
 }
 
 // Reads the bucket into state. Right after a create the bucket must be there: a 404 then is an error, and the

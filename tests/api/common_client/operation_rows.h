@@ -6,10 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "api/common_client/client.h"
 #include "api/common_client/operation.h"
 #include "sdk/openapi/model.h"
 #include "sdk/rest/api_error.h"
@@ -111,6 +114,20 @@ Row<Root, Wire> MakeRow(std::string group, std::string method, std::string patte
     };
   }
   return row;
+}
+
+// The transport and the registry that each group client holds, in the order given; a group whose service is
+// not a group client gives an empty pair.
+template <class... Services>
+std::vector<std::pair<cc::Transport, cc::FormatsRef>> GroupClients(
+    const std::shared_ptr<Services>&... services) {
+  std::vector<std::pair<cc::Transport, cc::FormatsRef>> out;
+  auto add = [&out]<class Service>(const std::shared_ptr<Service>& service) {
+    const auto* client = dynamic_cast<const cc::Client<Service>*>(service.get());
+    out.emplace_back(client ? client->transport() : nullptr, client ? client->formats() : nullptr);
+  };
+  (add(services), ...);
+  return out;
 }
 
 // The text formula of every answer: "[<method> <pattern>][<code>] <name>" and, with a payload, "

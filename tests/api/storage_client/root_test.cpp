@@ -16,17 +16,7 @@ using storage_client_test::Row;
 
 // The transport and registry that each of the three groups holds, in field order.
 std::vector<std::pair<cc::Transport, cc::FormatsRef>> Groups(const ObjectStorage& root) {
-  std::vector<std::pair<cc::Transport, cc::FormatsRef>> out;
-  auto add = [&out](const auto& service) {
-    using Service = std::remove_cvref_t<decltype(*service)>;
-    const auto* client = dynamic_cast<const cc::Client<Service>*>(service.get());
-    ASSERT_NE(client, nullptr);
-    out.emplace_back(client->transport(), client->formats());
-  };
-  add(root.Buckets);
-  add(root.Metrics);
-  add(root.UserCredentials);
-  return out;
+  return operation_rows::GroupClients(root.Buckets, root.Metrics, root.UserCredentials);
 }
 
 TEST(StorageClientRoot, OneTransportServesEveryGroupAndSetTransportMovesThemAll) {

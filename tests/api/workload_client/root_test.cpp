@@ -16,21 +16,8 @@ using workload_client_test::Row;
 
 // The transport and registry that each of the seven groups holds, in field order.
 std::vector<std::pair<cc::Transport, cc::FormatsRef>> Groups(const Brenvoss& root) {
-  std::vector<std::pair<cc::Transport, cc::FormatsRef>> out;
-  auto add = [&out](const auto& service) {
-    using Service = std::remove_cvref_t<decltype(*service)>;
-    const auto* client = dynamic_cast<const cc::Client<Service>*>(service.get());
-    ASSERT_NE(client, nullptr);
-    out.emplace_back(client->transport(), client->formats());
-  };
-  add(root.Infrastructure);
-  add(root.Instance);
-  add(root.InstanceLogs);
-  add(root.Instances);
-  add(root.Metrics);
-  add(root.VirtualMachineImages);
-  add(root.Workloads);
-  return out;
+  return operation_rows::GroupClients(root.Infrastructure, root.Instance, root.InstanceLogs, root.Instances,
+                                      root.Metrics, root.VirtualMachineImages, root.Workloads);
 }
 
 TEST(WorkloadClientRoot, SetTransportReachesEveryGroup) {

@@ -7,9 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/host/rpc.h"
-#include "tests/support/hostrun/session.h"
-#include "tests/support/platform/platform.h"
+#include "tests/support/hostrun/resource_e2e.h"
 #include "tests/support/platform_storage/storage_api.h"
 
 namespace {
@@ -36,53 +34,9 @@ fake::Reply Error(int http, int code, std::string_view message) {
   return fake::Reply::Json(http, fake::Platform::StatusBody(code, message));
 }
 
-class BucketE2E : public ::testing::Test {
+class BucketE2E : public hostrun::ResourceE2E {
  protected:
-  BucketE2E() : api_(platform_) {}
-
-  void SetUp() override {
-    auto session = hostrun::Session::Start(platform_, kStack);
-    ASSERT_TRUE(session) << session.error().message();
-    session_ = *std::move(session);
-    host_ = session_.host.get();
-  }
-  void TearDown() override {
-    if (host_) {
-      EXPECT_EQ(host_->problems(), expected_problems_);
-    }
-    if (session_.plugin) session_.plugin->Stop();
-  }
-
-  Value Config(const json& config) {
-    auto v = host_->Config(kType, config.dump());
-    EXPECT_TRUE(v) << v.error().message();
-    return v.value_or(Value());
-  }
-  hostrun::Object Nothing() { return {sdk::cty::NullVal(Config(Bucket()).type()), ""}; }
-
-  hostrun::Applied Apply(const hostrun::Object& current, const json& config) {
-    auto applied = host_->Apply(kType, current, Config(config));
-    EXPECT_TRUE(applied) << applied.error().message();
-    return applied.value_or(hostrun::Applied());
-  }
-  hostrun::Applied Create(const json& config) {
-    auto created = Apply(Nothing(), config);
-    EXPECT_THAT(created.diagnostics, IsEmpty());
-    return created;
-  }
-  Action PlanAction(const hostrun::Object& current, const json& config) {
-    auto plan = host_->Plan(kType, current, Config(config));
-    EXPECT_TRUE(plan) << plan.error().message();
-    return plan ? plan->action : Action::NoOp;
-  }
-  // The one diagnostic of a step, which must be an error.
-  static std::string OnlyError(const hostrun::Diagnostics& diags) {
-    EXPECT_EQ(diags.size(), 1u);
-    if (diags.empty()) return "(no diagnostic)";
-    EXPECT_TRUE(diags[0].error);
-    EXPECT_EQ(diags[0].detail, "");
-    return diags[0].summary;
-  }
+  BucketE2E() : ResourceE2E(kType, kStack), api_(platform_) {}
 
   // The storage API requests since the last ClearRequests, as "<method> <path>[?query]".
   std::vector<std::string> Calls() {
@@ -102,34 +56,7 @@ class BucketE2E : public ::testing::Test {
   }
   static std::string Path(const std::string& id) { return fake::StorageAPI::BucketPath(kStack, id); }
 
-  static std::string Text(const hostrun::Object& o, std::string_view key) {
-    const Value* v = o.state.IsNull() ? nullptr : o.state.Attr(key);
-    return v == nullptr ? "(none)" : v->IsNull() ? "(null)" : v->AsString();
-  }
-  static std::string Id(const hostrun::Object& o) { return Text(o, "id"); }
-
-  // The diagnostics of the host's configuration check.
-  std::vector<std::string> Validate(const json& config) {
-    const auto& block = **session_.schema.Resource(kType);
-    tfplugin5::ValidateResourceTypeConfig::Request request;
-    request.set_type_name(kType);
-    *request.mutable_config() = *testhost::Encode(block, Config(config));
-    auto response = testhost::Call(session_.plugin->provider(),
-                                   &tfplugin5::Provider::Stub::ValidateResourceTypeConfig, request);
-    EXPECT_TRUE(response) << response.error().message();
-    std::vector<std::string> out;
-    if (!response) return out;
-    for (const auto& d : response->diagnostics()) {
-      out.push_back((d.severity() == tfplugin5::Diagnostic::ERROR ? "error: " : "warning: ") + d.summary());
-    }
-    return out;
-  }
-
-  fake::Platform platform_;
   fake::StorageAPI api_;
-  hostrun::Session session_;
-  hostrun::Host* host_ = nullptr;
-  hostcheck::Problems expected_problems_;
 };
 
 TEST_F(BucketE2E, TheHostSeesFourTextAttributesBesidesTheID) {
