@@ -7,6 +7,7 @@
 #include "provider/resource_corvellan_compute_vpc_network_subnet.h"
 #include "provider/resource_corvellan_compute_vpc_route.h"
 #include "provider/resource_corvellan_compute_workload.h"
+#include "provider/resource_corvellan_object_storage_bucket.h"
 #include "provider/version.h"
 #include "sdk/log/log.h"
 
@@ -36,6 +37,7 @@ std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
       {"corvellan_compute_vpc_network_subnet", resourceComputeVPCNetworkSubnet()},
       {"corvellan_compute_vpc_route", resourceComputeVPCRoute()},
       {"corvellan_compute_network_policy", resourceComputeNetworkPolicy()},
+      {"corvellan_object_storage_bucket", resourceObjectStorageBucket()},
   };
 }
 

@@ -116,9 +116,9 @@ TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
 }
 
-// Each example folder of a networking resource: every resource block in it, of whatever type, against the
+// The example folder of every other resource type: every resource block in it, of whatever type, against the
 // announced schema of its type.
-TEST(Examples, NetworkingExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
+TEST(Examples, OtherResourceExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   auto plugin = testhost::Plugin::Start();
   ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
   auto schema = testhost::AnnouncedSchema::Fetch((*plugin)->provider());
@@ -128,10 +128,9 @@ TEST(Examples, NetworkingExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItReq
     size_t count;  // resource blocks of the folder's own type
   };
   const Folder folders[] = {
-      {"corvellan_compute_vpc_network", 2},
-      {"corvellan_compute_vpc_network_subnet", 2},
-      {"corvellan_compute_vpc_route", 1},
-      {"corvellan_compute_network_policy", 1},
+      {"corvellan_compute_vpc_network", 2},   {"corvellan_compute_vpc_network_subnet", 2},
+      {"corvellan_compute_vpc_route", 1},     {"corvellan_compute_network_policy", 1},
+      {"corvellan_object_storage_bucket", 2},
   };
   for (const Folder& folder : folders) {
     auto file = ScanExample(folder.type + "/main.tf");

@@ -91,7 +91,7 @@ TEST_F(ProviderPlugin, SchemaHasFiveOptionalTextSettingsThreeSensitive) {
   EXPECT_EQ(resources,
             (std::vector<std::string>{"corvellan_compute_network_policy", "corvellan_compute_vpc_network",
                                       "corvellan_compute_vpc_network_subnet", "corvellan_compute_vpc_route",
-                                      "corvellan_compute_workload"}));
+                                      "corvellan_compute_workload", "corvellan_object_storage_bucket"}));
   EXPECT_TRUE(running_.schema.response.data_source_schemas().empty());
 }
 
