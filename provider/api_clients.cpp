@@ -13,8 +13,7 @@ void BuildAPIClients(Config& c) {
   });
   c.brenvoss = workload_client::New(runtime);
   c.brenvossNetworking = ipam_client::New(runtime);
-  // The object storage root (objectStorage) is built here too, on the same runtime with the default format
-  // registry.
+  c.objectStorage = storage_client::New(runtime);
 }
 
 }  // namespace provider

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/ipam/ipam_client/brenvoss_networking.h"
+#include "api/storage/storage_client/object_storage_client.h"
 #include "api/workload/workload_client/brenvoss.h"
 #include "sdk/base/error.h"
 #include "sdk/http/client.h"
@@ -25,9 +26,10 @@ struct Config {
 
   std::shared_ptr<const sdk::http::Client> client;
   // The API client roots, all sending through one REST runtime (https, the host above, base path "/") on
-  // `client`. The object storage root sits next to these.
+  // `client`.
   std::shared_ptr<workload_client::Brenvoss> brenvoss;
   std::shared_ptr<ipam_client::BrenvossNetworking> brenvossNetworking;
+  std::shared_ptr<storage_client::ObjectStorage> objectStorage;
 };
 
 // The token endpoint path on the API host.

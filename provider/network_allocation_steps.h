@@ -3,13 +3,10 @@
 // by the stack and slug of its resource ID ("stack/slug"), so an object imported from another stack than the
 // configured one is read, changed and deleted where it lives.
 //
-// `Kind` names the object and holds its conversions and its four calls:
-//   kWhat ("network allocation"), kRecord ("allocation"),
-//   Convert(data) and ConvertUpdate(data): the record to create and the record to update with,
-//   Create(ctx, config, stack, record), Get(ctx, config, stack, slug), Update(ctx, config, stack, slug,
-//   record), Delete(ctx, config, stack, slug): the calls, each answering its operation's result, Held(get
-//   answer): the record the read answer holds, or null, Flatten(data, record): writes the state keys in their
-//   order, GetDefault, UpdateDefault: the catch-all answers that carry a 404.
+// `Kind` names the object in messages (kWhat "network allocation", kRecord "allocation") and holds its
+// conversions (Convert and ConvertUpdate: the record a create and an update send; Flatten: the state a read
+// writes; Held: the record a read answer holds, or null), its four calls (Create, Get, Update and Delete on a
+// stack and slug, each answering the operation's result) and GetDefault, the read's catch-all answer.
 #pragma once
 
 #include <fmt/format.h>
@@ -91,16 +88,14 @@ Diagnostics ReadStep(const sdk::Context& ctx, ResourceData& data, const sdk::sch
   return WithNetworkingConfig(meta, [&](const Config& config) { return Read<Kind>(ctx, data, config); });
 }
 
-// An object the platform no longer holds (404) clears the ID without a diagnostic, and nothing is read.
+// A 404 is a failure like any other: answering success without the object would leave the host without the
+// object it asked to update. The next refresh drops an object that is gone.
 template <class Kind>
 Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
   return WithNetworkingConfig(meta, [&](const Config& config) {
     return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
       auto updated = Kind::Update(ctx, config, stack, slug, Kind::ConvertUpdate(data));
-      if (!updated) {
-        return GoneOrFailed<typename Kind::UpdateDefault>(updated.error(), data,
-                                                          fmt::format("failed to update {}", Kind::kWhat));
-      }
+      if (!updated) return CallError(fmt::format("failed to update {}", Kind::kWhat), updated.error());
       if (auto waited = Await<Kind>(ctx, config, stack, updated->Payload, "update operation failed");
           !waited.empty()) {
         return waited;

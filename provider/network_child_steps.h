@@ -4,13 +4,19 @@
 // and create and update end by reading the object back.
 //
 // A kind `K` tells what differs:
-//   kWhat               "subnet": named in the read, update, delete and parse messages, and the answer's
-//   record kCreated            "network subnet": named in the create messages Record              the API
-//   record convert(data)       the record as configured check(record)       refuses an answer the state
-//   cannot take flatten(data, network_id, record)  stores the record parse(id)           splits the resource
-//   ID record(envelope)    the record member of a body or payload envelope setID(params, id)   sets the
-//   object's own ID in a parameters record create, get, update, remove (client, params)  the four calls
-//   GetDefault, UpdateDefault   the catch-all answers that tell a 404
+//   kWhat                    "subnet": named in the read, update, delete and parse messages, and the answer's
+//                            record
+//   kCreated                 "network subnet": named in the create messages
+//   Record                   the API record
+//   convert(data)            the record as configured
+//   check(record)            refuses an answer the state cannot take
+//   flatten(data, network_id, record)  stores the record
+//   parse(id)                splits the resource ID
+//   record(envelope)         the record member of a body or payload envelope
+//   setID(params, id)        sets the object's own ID in a parameters record
+//   create, get, update, remove (client, params)  the four calls
+//   CreateParams, GetParams, UpdateParams, DeleteParams  their parameters records
+//   GetDefault               the read's catch-all answer, which tells a 404
 #pragma once
 
 #include <string>
@@ -63,9 +69,7 @@ struct NetworkChildSteps {
         params.Body.emplace();
         K::record(*params.Body) = std::move(record);
         auto updated = K::update(*config.brenvossNetworking->VirtualPrivateCloud, std::move(params));
-        if (!updated) {
-          return GoneOrFailed<typename K::UpdateDefault>(updated.error(), data, "failed to update " + What());
-        }
+        if (!updated) return CallError("failed to update " + What(), updated.error());
         return ReadBack(ctx, data, config);
       });
     });

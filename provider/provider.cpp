@@ -9,6 +9,7 @@
 #include "provider/resource_corvellan_compute_vpc_network_subnet.h"
 #include "provider/resource_corvellan_compute_vpc_route.h"
 #include "provider/resource_corvellan_compute_workload.h"
+#include "provider/resource_corvellan_object_storage_bucket.h"
 #include "provider/version.h"
 #include "sdk/log/log.h"
 
@@ -38,6 +39,7 @@ std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
       {"corvellan_compute_vpc_network_subnet", resourceComputeVPCNetworkSubnet()},
       {"corvellan_compute_vpc_route", resourceComputeVPCRoute()},
       {"corvellan_compute_network_policy", resourceComputeNetworkPolicy()},
+      {"corvellan_object_storage_bucket", resourceObjectStorageBucket()},
       {"corvellan_compute_network_allocation", resourceComputeNetworkAllocation()},
       {"corvellan_compute_network_allocation_claim", resourceComputeNetworkAllocationClaim()},
   };

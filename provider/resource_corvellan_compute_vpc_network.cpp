@@ -110,8 +110,7 @@ Diagnostics resourceComputeVPCNetworkUpdate(const sdk::Context& ctx, ResourceDat
         .Name = network.Name,
     };
     auto updated = config.brenvossNetworking->VirtualPrivateCloud->UpdateNetwork(std::move(params));
-    if (!updated)
-      return GoneOrFailed<UpdateNetworkDefault>(updated.error(), data, "failed to update network");
+    if (!updated) return CallError("failed to update network", updated.error());
     return Read(ctx, data, config);
   });
 }

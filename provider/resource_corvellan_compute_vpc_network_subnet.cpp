@@ -21,7 +21,6 @@ struct Subnet {
   using UpdateParams = UpdateNetworkSubnetParams;
   using DeleteParams = DeleteNetworkSubnetParams;
   using GetDefault = GetNetworkSubnetDefault;
-  using UpdateDefault = UpdateNetworkSubnetDefault;
 
   static Record convert(const ResourceData& data) { return convertComputeNetworkSubnet(data); }
   static sdk::Status check(const Record&) { return {}; }

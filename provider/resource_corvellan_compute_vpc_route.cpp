@@ -22,7 +22,6 @@ struct Route {
   using UpdateParams = UpdateRouteParams;
   using DeleteParams = DeleteRouteParams;
   using GetDefault = GetRouteDefault;
-  using UpdateDefault = UpdateRouteDefault;
 
   static Record convert(const ResourceData& data) { return convertComputeRoute(data); }
   static sdk::Status check(const Record& route) { return checkComputeRouteAnswer(route); }

@@ -90,12 +90,11 @@ Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& conf
   return ReadInstances(ctx, data, config);
 }
 
-// The outcome of a replace or patch: a vanished workload is dropped, a failure reported, a success read back.
-template <class DefaultAnswer, class Answer>
+// The outcome of a replace or patch: a failure (a vanished workload included) reported, a success read back.
+template <class Answer>
 Diagnostics AfterWrite(const sdk::Context& ctx, ResourceData& data, const Config& config,
                        const sdk::Result<Answer>& written) {
-  if (!written)
-    return GoneOrFailed<DefaultAnswer>(written.error(), data, "failed to update compute workload");
+  if (!written) return CallError("failed to update compute workload", written.error());
   return Read(ctx, data, config, false);
 }
 
@@ -111,8 +110,7 @@ Diagnostics Replace(const sdk::Context& ctx, ResourceData& data, const Config& c
   workload.Metadata->Version = version;
   auto params = ForWorkload<PutWorkloadParams>(ctx, config, data);
   params.Body = workload_models::V1PutWorkloadRequest{.Workload = std::move(workload)};
-  return AfterWrite<PutWorkloadDefault>(ctx, data, config,
-                                        config.brenvoss->Workloads->PutWorkload(std::move(params)));
+  return AfterWrite(ctx, data, config, config.brenvoss->Workloads->PutWorkload(std::move(params)));
 }
 
 }  // namespace
@@ -149,8 +147,7 @@ Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, ResourceData&
     workload_models::V1Workload workload = convertComputeWorkload(data);
     auto params = ForWorkload<UpdateWorkloadParams>(ctx, config, data);
     params.Body = workload_models::V1UpdateWorkloadRequest{.Workload = std::move(workload)};
-    return AfterWrite<UpdateWorkloadDefault>(ctx, data, config,
-                                             config.brenvoss->Workloads->UpdateWorkload(std::move(params)));
+    return AfterWrite(ctx, data, config, config.brenvoss->Workloads->UpdateWorkload(std::move(params)));
   });
 }
 

@@ -31,8 +31,11 @@ bool IsNotFound(const sdk::Error& error) {
   return answer != nullptr && answer->Code() == 404;
 }
 
-// What a failed read or update call leaves: a 404 means that the platform no longer holds the object, so the
-// ID is cleared and there is nothing to report; any other failure is reported as "<action>: <error>".
+// What a failed read call leaves: a 404 means that the platform no longer holds the object, so the ID is
+// cleared and there is nothing to report; any other failure is reported as "<action>: <error>". An update
+// reports a 404 like any other failure (CallError): answering success with no object would leave the host
+// without the object it asked to update, which it takes for a provider fault. The next refresh drops the
+// object.
 template <class DefaultAnswer>
 sdk::schema::Diagnostics GoneOrFailed(const sdk::Error& error, sdk::schema::ResourceData& data,
                                       std::string_view action) {

@@ -160,9 +160,9 @@ TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
 }
 
-// Each example folder of a networking resource: every resource block in it, of whatever type, against the
+// The example folder of every other resource type: every resource block in it, of whatever type, against the
 // announced schema of its type and the conflicts its definition declares.
-TEST(Examples, NetworkingExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
+TEST(Examples, OtherResourceExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   auto plugin = testhost::Plugin::Start();
   ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
   auto schema = testhost::AnnouncedSchema::Fetch((*plugin)->provider());
@@ -176,6 +176,7 @@ TEST(Examples, NetworkingExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItReq
       {"corvellan_compute_vpc_network_subnet", 2},
       {"corvellan_compute_vpc_route", 1},
       {"corvellan_compute_network_policy", 1},
+      {"corvellan_object_storage_bucket", 2},
       {"corvellan_compute_network_allocation", 1},
       {"corvellan_compute_network_allocation_claim", 3},
   };

@@ -1,20 +1,11 @@
-// A metrics result with many samples per series.
+// A metrics result with many points per series.
 #pragma once
 
+#include "api/common_models/metrics.h"
 #include "api/workload/workload_models/data_matrix_result.h"
 
 namespace workload_models {
 
-struct DataMatrix {
-  oa::List<DataMatrixResult> Results{};
-
-  static const oa::Table& Fields() {
-    static const oa::Table table("DataMatrix", {
-                                                   {"results", &DataMatrix::Results},
-                                               });
-    return table;
-  }
-  bool operator==(const DataMatrix&) const = default;
-};
+using DataMatrix = common_models::DataMatrix<Api>;
 
 }  // namespace workload_models

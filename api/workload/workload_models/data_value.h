@@ -1,24 +1,11 @@
-// One sample: a Unix time and a value, both as text.
+// One point: a Unix time and a value, both as text.
 #pragma once
 
-#include <string>
-
+#include "api/common_models/metrics.h"
 #include "api/workload/workload_models/api.h"
 
 namespace workload_models {
 
-struct DataValue {
-  std::string UnixTime{};
-  std::string Value{};
-
-  static const oa::Table& Fields() {
-    static const oa::Table table("DataValue", {
-                                                  {"unixTime", &DataValue::UnixTime},
-                                                  {"value", &DataValue::Value},
-                                              });
-    return table;
-  }
-  bool operator==(const DataValue&) const = default;
-};
+using DataValue = common_models::DataValue<Api>;
 
 }  // namespace workload_models

@@ -1,20 +1,11 @@
-// A metrics result with one sample per series.
+// A metrics result with one point per series.
 #pragma once
 
+#include "api/common_models/metrics.h"
 #include "api/workload/workload_models/data_vector_result.h"
 
 namespace workload_models {
 
-struct DataVector {
-  oa::List<DataVectorResult> Results{};
-
-  static const oa::Table& Fields() {
-    static const oa::Table table("DataVector", {
-                                                   {"results", &DataVector::Results},
-                                               });
-    return table;
-  }
-  bool operator==(const DataVector&) const = default;
-};
+using DataVector = common_models::DataVector<Api>;
 
 }  // namespace workload_models

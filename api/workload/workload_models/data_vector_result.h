@@ -1,27 +1,11 @@
-// One series of a vector: its labels and its sample.
+// One series of a vector: its labels and its point.
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
-
+#include "api/common_models/metrics.h"
 #include "api/workload/workload_models/data_value.h"
 
 namespace workload_models {
 
-struct DataVectorResult {
-  // the series' labels; a plain map without checks
-  std::optional<std::map<std::string, std::string>> Metric{};
-  std::optional<DataValue> Value{};
-
-  static const oa::Table& Fields() {
-    static const oa::Table table("DataVectorResult", {
-                                                         {"metric", &DataVectorResult::Metric},
-                                                         {"value", &DataVectorResult::Value},
-                                                     });
-    return table;
-  }
-  bool operator==(const DataVectorResult&) const = default;
-};
+using DataVectorResult = common_models::DataVectorResult<Api>;
 
 }  // namespace workload_models

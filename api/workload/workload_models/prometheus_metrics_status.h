@@ -1,16 +1,11 @@
 // Whether a metrics query succeeded. Case-sensitive.
 #pragma once
 
-#include <string_view>
-
+#include "api/common_models/metrics.h"
 #include "api/workload/workload_models/api.h"
 
 namespace workload_models {
 
-struct PrometheusMetricsStatus : oa::Enumeration<PrometheusMetricsStatus> {
-  using Enumeration::Enumeration;
-  static constexpr std::string_view kName = "PrometheusMetricsStatus";
-  static constexpr std::string_view kValues = R"(["SUCCESS", "ERROR"])";
-};
+using PrometheusMetricsStatus = common_models::PrometheusMetricsStatus<Api>;
 
 }  // namespace workload_models

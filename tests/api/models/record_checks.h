@@ -1,16 +1,19 @@
 // Helpers for the record tests of every API: JSON in and out of any record, validation results as short
-// golden text, the round trip of a record through its JSON, and tables of cases that each compute one text.
+// golden text, the round trip of a record through its JSON, tables of cases that each compute one text, and
+// the secret texts of a record, which its rendering never shows.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sdk/base/secrets.h"
 #include "sdk/openapi/model.h"
 #include "tests/api/models/json_helpers.h"
 
@@ -115,6 +118,34 @@ inline void RunCases(std::span<const Case> cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.got(), c.want);
   }
+}
+
+// The texts held under secret keys anywhere in a JSON document.
+inline void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
+  if (v.is_array()) {
+    for (const auto& item : v) CollectSecrets(item, out);
+  } else if (v.is_object()) {
+    for (const auto& [key, item] : v.items()) {
+      if (sdk::IsSecretKey(key) && item.is_string()) out.push_back(item.get<std::string>());
+      CollectSecrets(item, out);
+    }
+  }
+}
+
+// The secret texts of the value's JSON form.
+template <class T>
+std::vector<std::string> Secrets(const T& value) {
+  std::vector<std::string> secrets;
+  CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value, oa::JSONForm::RequestBody).value_or("null")),
+                 secrets);
+  return secrets;
+}
+
+// The rendering of the value shows none of its secret texts.
+template <class T>
+void ExpectNoSecretRendered(const T& value) {
+  const std::string rendered = oa::Render(value);
+  for (const auto& secret : Secrets(value)) EXPECT_EQ(rendered.find(secret), std::string::npos) << rendered;
 }
 
 }  // namespace record_checks

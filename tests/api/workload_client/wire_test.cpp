@@ -6,40 +6,19 @@
 
 #include "sdk/http/curl_transport.h"
 #include "sdk/rest/runtime.h"
+#include "tests/api/common_client/answer_checks.h"
 #include "tests/api/workload_client/operations.h"
 #include "tests/support/platform/platform.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using workload_client_test::AnswerText;
 using workload_client_test::Operations;
 using workload_client_test::Row;
 namespace oa = sdk::openapi;
 
 const std::string kStatus =
     R"({"code":16,"message":"token expired","details":[{"@type":"corvellan.rpc.RequestInfo","requestId":"r-1"}]})";
-const std::string kUnexpected(sdk::rest::kUnexpectedSuccess);
-
-std::string LowerFirst(std::string id) {
-  id[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(id[0])));
-  return id;
-}
-
-// The path pattern with every parameter left empty.
-std::string Blank(std::string pattern) {
-  for (auto open = pattern.find('{'); open != std::string::npos; open = pattern.find('{')) {
-    pattern.erase(open, pattern.find('}', open) - open + 1);
-  }
-  return pattern;
-}
-
-template <class T>
-std::string DecoderError(const std::string& body) {
-  T value{};
-  auto read = oa::ReadJSON(body, value);
-  return read ? "(no error)" : read.error().message();
-}
 
 class WorkloadClient : public ::testing::Test {
  protected:
@@ -87,70 +66,25 @@ TEST_F(WorkloadClient, EveryOperationSendsItsMethodPathQueryAndBody) {
       EXPECT_EQ(sent[0].body, "");
     }
     // No parameters record: every segment empty, no query, no body.
-    EXPECT_EQ(sent[1].path, Blank(row.pattern));
+    EXPECT_EQ(sent[1].path, client_table::BlankPath(row.pattern));
     EXPECT_EQ(sent[1].query, "");
     EXPECT_EQ(sent[1].body, "");
   }
 }
 
 TEST_F(WorkloadClient, EveryOperationReadsItsAnswersByStatus) {
-  const std::string status = oa::Render(oa::ParseJSON<workload_models::CorvellanapiStatus>(kStatus).value());
-  const std::string no_status = oa::Render(workload_models::CorvellanapiStatus{});
-  struct Case {
-    int code;
-    std::string body;
-    std::string kind;  // "success" for the operation's own success answer
-  };
   for (const Row& row : Operations()) {
-    SCOPED_TRACE(row.id);
-    const bool no_content = row.success == 204;
-    const int undocumented = no_content ? 200 : 204;
-    const std::vector<Case> cases = {
-        {row.success, row.sample, "success"},
-        {row.success, "", "success"},
-        {row.success, "{not json", no_content ? "success" : "error"},
-        {401, kStatus, "Unauthorized"},
-        {401, "", "Unauthorized"},
-        {500, kStatus, "InternalServerError"},
-        {500, "{not json", "error"},
-        {404, kStatus, "Default"},
-        {403, "", "Default"},
-        {undocumented, "", "APIError " + kUnexpected},
-        {202, kStatus, "APIError " + kUnexpected},
-    };
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::to_string(c.code) + " " + c.body);
-      platform.Script(row.method, row.pattern, fake::Reply::Json(c.code, c.body));
-      const auto got = row.call(*client, false);
-      EXPECT_EQ(got.kind, c.kind == "success" ? (no_content ? "NoContent" : "OK") : c.kind) << got.text;
-      EXPECT_EQ(got.text.find("initial-secret"), std::string::npos) << got.text;
-
-      if (got.kind == "NoContent") {
-        EXPECT_EQ(got.text, AnswerText(row, 204, LowerFirst(row.id) + "NoContent", nullptr));
-      } else if (got.kind == "OK") {
-        EXPECT_EQ(got.empty, c.body.empty()) << got.payload;
-        EXPECT_EQ(got.text, AnswerText(row, 200, LowerFirst(row.id) + "OK", &got.payload));
-        if (c.body.find("password") != std::string::npos) {
-          EXPECT_NE(got.payload.find(R"("password":"********")"), std::string::npos) << got.payload;
-        }
-      } else if (got.kind == "error") {
-        EXPECT_EQ(got.text, c.code == row.success
-                                ? row.decoder_error(c.body)
-                                : DecoderError<workload_models::CorvellanapiStatus>(c.body));
-      } else if (got.kind.starts_with("APIError")) {
-        EXPECT_EQ(got.code, c.code);
-        EXPECT_EQ(got.text, kUnexpected + " (status " + std::to_string(c.code) +
-                                "): {\"Payload\":" + (c.body.empty() ? no_status : status) + "}");
-      } else {
-        // An error answer: its status decoded (empty for an empty body) and its text by the formula.
-        EXPECT_EQ(got.payload, c.body.empty() ? no_status : status);
-        EXPECT_EQ(got.empty, c.body.empty());
-        const std::string name = got.kind == "Default" ? row.id + " default" : LowerFirst(row.id) + got.kind;
-        EXPECT_EQ(got.code, got.kind == "Default" ? c.code : 0);
-        EXPECT_EQ(got.text, AnswerText(row, c.code, name, &got.payload));
-      }
-    }
+    client_table::ExpectAnswersByStatus<workload_models::CorvellanapiStatus>(
+        row, *client,
+        [&](int code, std::string body) {
+          platform.Script(row.method, row.pattern, fake::Reply::Json(code, std::move(body)));
+        },
+        kStatus);
   }
+  // A secret of a success answer is masked in its payload.
+  const Row& password = *std::ranges::find(Operations(), "GetWorkloadInstanceInitialPassword", &Row::id);
+  platform.Script(password.method, password.pattern, fake::Reply::Json(200, password.sample));
+  EXPECT_NE(password.call(*client, false).payload.find(R"("password":"********")"), std::string::npos);
 }
 
 TEST_F(WorkloadClient, TextsAreExactly) {

@@ -2,7 +2,6 @@
 // read unchanged, validates, and renders without any secret value.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -101,7 +100,6 @@
 #include "api/workload/workload_models/workloadv1_instance.h"
 #include "api/workload/workload_models/workloadv1_location.h"
 #include "api/workload/workload_models/workloadv1_network_interface_status.h"
-#include "sdk/base/secrets.h"
 #include "tests/api/workload_records/support.h"
 #include "tests/support/record_samples/record_samples.h"
 
@@ -145,18 +143,6 @@ using AllRecords = ::testing::Types<
     wm::Workloadv1Instance, wm::Workloadv1Location, wm::Workloadv1NetworkInterfaceStatus>;
 TYPED_TEST_SUITE(RecordRoundTrip, AllRecords);
 
-// The texts held under secret keys anywhere in a JSON document.
-void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
-  if (v.is_array()) {
-    for (const auto& item : v) CollectSecrets(item, out);
-  } else if (v.is_object()) {
-    for (const auto& [key, item] : v.items()) {
-      if (sdk::IsSecretKey(key) && item.is_string()) out.push_back(item.get<std::string>());
-      CollectSecrets(item, out);
-    }
-  }
-}
-
 TYPED_TEST(RecordRoundTrip, FullAndEmptyRecordsReadBackEqual) {
   ExpectRoundTrip(Sample<TypeParam>());
   ExpectRoundTrip(TypeParam{});
@@ -168,22 +154,11 @@ TYPED_TEST(RecordRoundTrip, FullRecordsAreValid) {
   EXPECT_EQ(Shape(oa::ContextValidate(value, oa::ValidationContext())), "");
 }
 
-TYPED_TEST(RecordRoundTrip, RenderingShowsNoSecret) {
-  const auto value = Sample<TypeParam>();
-  std::vector<std::string> secrets;
-  CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value, oa::JSONForm::RequestBody).value_or("null")),
-                 secrets);
-  const std::string rendered = oa::Render(value);
-  for (const auto& secret : secrets) EXPECT_EQ(rendered.find(secret), std::string::npos) << rendered;
-}
+TYPED_TEST(RecordRoundTrip, RenderingShowsNoSecret) { ExpectNoSecretRendered(Sample<TypeParam>()); }
 
 // The secret holders are where the record tree puts them.
 TEST(RecordSecrets, EverySecretHolderIsFound) {
-  const auto count = [](const auto& value) {
-    std::vector<std::string> secrets;
-    CollectSecrets(nlohmann::json::parse(oa::WriteJSON(value).value_or("null")), secrets);
-    return secrets.size();
-  };
+  const auto count = [](const auto& value) { return Secrets(value).size(); };
   // The password and the email.
   EXPECT_EQ(count(Sample<wm::V1DockerRegistryCredentials>()), 2u);
   EXPECT_EQ(count(Sample<wm::V1EnvironmentVariable>()), 1u);

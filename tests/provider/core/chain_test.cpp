@@ -11,6 +11,7 @@
 #include "sdk/log/log.h"
 #include "tests/provider/core/settings.h"
 #include "tests/support/platform/platform.h"
+#include "tests/support/platform_storage/storage_api.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ fake::Platform& Platform() {
     return p;
   }();
   return *platform;
+}
+
+// The object storage service on that platform.
+fake::StorageAPI& Storage() {
+  static fake::StorageAPI* api = new fake::StorageAPI(Platform());
+  return *api;
 }
 
 class Chain : public ::testing::Test {
@@ -123,6 +130,33 @@ TEST_F(Chain, DebugLogShowsRequestsButNoCredentials) {
   }
   EXPECT_EQ(requests, 1u);
   EXPECT_EQ(responses, 1u);
+}
+
+TEST_F(Chain, AGeneratedSecretKeyReachesNoLogLineAndNoAnswerText) {
+  Storage();
+  std::vector<std::string> lines;
+  sdk::log::SetOutput([&](std::string_view l) { lines.emplace_back(l); });
+  auto c = Configured(Credentials());
+  ASSERT_TRUE(c);
+  auto params = storage_client::user_credentials::NewGenerateCredentialsParams();
+  params.StackID = c->StackID;
+  params.UserID = "u-1";
+  auto generated = c->objectStorage->UserCredentials->GenerateCredentials(params);
+  sdk::log::SetOutput(nullptr);
+  ASSERT_TRUE(generated) << generated.error().message();
+
+  const auto& answer = generated->GetPayload();
+  ASSERT_EQ(Storage().SecretKey("s-1", "u-1", answer.AccessKey), answer.SecretKey);
+  ASSERT_FALSE(answer.SecretKey.empty());
+  EXPECT_EQ(generated->Error().find(answer.SecretKey), std::string::npos) << generated->Error();
+  EXPECT_NE(generated->Error().find(answer.AccessKey), std::string::npos) << generated->Error();
+  size_t shown = 0;
+  for (const auto& l : lines) {
+    EXPECT_EQ(l.find(answer.SecretKey), std::string::npos) << l;
+    shown += l.find("Corvellan API response") != std::string::npos &&
+             l.find(answer.AccessKey) != std::string::npos;
+  }
+  EXPECT_EQ(shown, 1u) << "the debug log shows the answer, its access key included";
 }
 
 TEST_F(Chain, StaticTokenIsSentAsItIs) {

@@ -117,8 +117,8 @@ TEST_F(VpcE2E, ANetworkIsImportedByItsIdPlansNoChangeAndIsDeleted) {
   EXPECT_EQ(missing.error().message(), "cannot import a non-existent remote object");
 }
 
-// Read and update take a 404 for a network that is gone; delete reports it.
-TEST_F(VpcE2E, ANetworkGoneFromThePlatformIsDroppedByReadAndUpdateAndReportedByDelete) {
+// Read takes a 404 for a network that is gone; update and delete report it.
+TEST_F(VpcE2E, ANetworkGoneFromThePlatformIsDroppedByReadAndReportedByUpdateAndDelete) {
   auto created = Create(kNetwork, Network());
   ASSERT_TRUE(api_.Store().Remove(api_.Networks(), {kStack}, Id(created.object)));
   auto refreshed = host_->Refresh(kNetwork, created.object);
@@ -140,19 +140,16 @@ TEST_F(VpcE2E, ANetworkGoneFromThePlatformIsDroppedByReadAndUpdateAndReportedByD
   EXPECT_EQ(refused->diagnostics[0].summary,
             R"(failed to delete network: a 404 error was returned from Corvellan: "network not found")");
 
-  // An update that meets a 404 clears the ID and reports nothing; the host then finds the object absent.
+  // An update that meets a 404 fails with the API's text and keeps the object; the next refresh drops it.
   json renamed = Network();
   renamed["name"] = "Core 2";
   platform_.Script("PATCH", std::string(fake::NetworkingAPI::kNetwork),
                    StatusReply(404, 5, "network not found"));
   auto updated = Apply(kNetwork, again.object, renamed);
-  EXPECT_THAT(updated.diagnostics, IsEmpty());
-  EXPECT_TRUE(updated.object.state.IsNull());
-  // The host takes a null state after an update for a provider fault, and says so.
-  expected_errors_ = {
-      "error in the apply of corvellan_compute_vpc_network (ApplyResourceChange): null state after create or "
-      "update"};
-  host_->ExpectTolerated({"apply: root object was present, but now absent"});
+  ASSERT_EQ(updated.diagnostics.size(), 1u);
+  EXPECT_EQ(updated.diagnostics[0].summary,
+            R"(failed to update network: a 404 error was returned from Corvellan: "network not found")");
+  EXPECT_EQ(Id(updated.object), Id(again.object));
 }
 
 TEST_F(VpcE2E, ANetworkAnswerWithoutMetadataKeepsTheStateMetadataAndOneWithoutTheNetworkIsAnError) {

@@ -108,7 +108,7 @@ TEST_F(SubnetE2E,
   EXPECT_THAT(api_.Store().Keys(api_.Subnets(), {kStack, network_}), IsEmpty());
 }
 
-TEST_F(SubnetE2E, ASubnetGoneFromThePlatformIsDroppedByReadAndUpdateAndReportedByDelete) {
+TEST_F(SubnetE2E, ASubnetGoneFromThePlatformIsDroppedByReadAndReportedByUpdateAndDelete) {
   auto created = Create(kSubnet, Subnet());
   const std::string one(fake::NetworkingAPI::kSubnet);
   platform_.Script("GET", one, StatusReply(404, 5, "subnet not found"));
@@ -128,14 +128,11 @@ TEST_F(SubnetE2E, ASubnetGoneFromThePlatformIsDroppedByReadAndUpdateAndReportedB
   platform_.Script("PUT", one, StatusReply(404, 5, "subnet not found"));
   platform_.ClearRequests();
   auto updated = Apply(kSubnet, created.object, changed);
-  EXPECT_THAT(updated.diagnostics, IsEmpty());
-  EXPECT_TRUE(updated.object.state.IsNull());
+  ASSERT_EQ(updated.diagnostics.size(), 1u);
+  EXPECT_EQ(updated.diagnostics[0].summary,
+            R"(failed to update subnet: a 404 error was returned from Corvellan: "subnet not found")");
+  EXPECT_EQ(Id(updated.object), Id(created.object));
   EXPECT_THAT(Sent("GET", Path(created.object)), ::testing::SizeIs(1)) << "only the refresh before the plan";
-  // The host takes a null state after an update for a provider fault, and says so.
-  expected_errors_ = {
-      "error in the apply of corvellan_compute_vpc_network_subnet (ApplyResourceChange): null state after "
-      "create or update"};
-  host_->ExpectTolerated({"apply: root object was present, but now absent"});
 }
 
 TEST_F(SubnetE2E, AnAnswerWithoutTheSubnetOrItsMetadata) {

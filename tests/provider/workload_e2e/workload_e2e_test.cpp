@@ -7,12 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/host/plugin.h"
-#include "tests/support/host/rpc.h"
-#include "tests/support/hostrun/host_run.h"
-#include "tests/support/hostrun/session.h"
-#include "tests/support/hostrun/state_path.h"
-#include "tests/support/platform/platform.h"
+#include "tests/support/hostrun/resource_e2e.h"
 #include "tests/support/platform_workload/workload_api.h"
 
 namespace {
@@ -142,77 +137,15 @@ std::vector<json> Instances(int count) {
   return out;
 }
 
-class WorkloadE2E : public ::testing::Test {
+class WorkloadE2E : public hostrun::ResourceE2E {
  protected:
-  WorkloadE2E() : api_(platform_) {}
+  WorkloadE2E() : ResourceE2E(kStack), api_(platform_) {}
 
-  void SetUp() override {
-    auto session = hostrun::StartSession(platform_.CAFile(), log_level_);
-    ASSERT_TRUE(session) << session.error().message();
-    plugin_ = std::move(session->plugin);
-    host_ = std::move(session->host);
-    json settings = {{"client_id", fake::Platform::kClientID},
-                     {"client_secret", fake::Platform::kClientSecret},
-                     {"stack_id", kStack},
-                     {"base_url", platform_.BaseURL()}};
-    auto diags = host_->Configure(settings.dump());
-    ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
-  }
-  void TearDown() override {
-    // No errors, and exactly the tolerated problems the test declared.
-    if (host_) {
-      EXPECT_THAT(host_->problems(), IsEmpty());
-    }
-    if (plugin_) plugin_->Stop();
-  }
-
-  Value Config(const json& config) {
-    auto v = host_->Config(kType, config.dump());
-    EXPECT_TRUE(v) << v.error().message();
-    return v.value_or(Value());
-  }
-  hostrun::Object Nothing() { return {sdk::cty::NullVal(Config(Containers()).type()), ""}; }
-
-  hostrun::Applied Apply(const hostrun::Object& current, const json& config) {
-    auto applied = host_->Apply(kType, current, Config(config));
-    EXPECT_TRUE(applied) << applied.error().message();
-    return applied.value_or(hostrun::Applied());
-  }
-  hostrun::Applied Create(const json& config) {
-    auto created = Apply(Nothing(), config);
-    EXPECT_THAT(created.diagnostics, IsEmpty());
-    return created;
-  }
-  Action PlanAction(const hostrun::Object& current, const json& config) {
-    auto plan = host_->Plan(kType, current, Config(config));
-    EXPECT_TRUE(plan) << plan.error().message();
-    return plan ? plan->action : Action::NoOp;
-  }
-
-  // The requests of one method to one path since the last ClearRequests.
-  std::vector<fake::Request> Sent(std::string_view method, const std::string& path) {
-    std::vector<fake::Request> out;
-    for (auto& r : platform_.Requests(path)) {
-      if (r.method == method) out.push_back(std::move(r));
-    }
-    return out;
-  }
-
-  static std::string Id(const hostrun::Object& o) { return o.state.Attr("id")->AsString(); }
-  static const Value& At(const Value& v, std::string_view path) { return hostrun::At(v, path); }
-  static std::string Text(const hostrun::Object& o, std::string_view path) {
-    return At(o.state, path).AsString();
-  }
-
-  std::string log_level_;
-  fake::Platform platform_;
   fake::WorkloadAPI api_;
-  std::unique_ptr<testhost::Plugin> plugin_;
-  std::unique_ptr<hostrun::Host> host_;
 };
 
 TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPlanIsEmpty) {
-  auto created = Create(Containers());
+  auto created = Create(kType, Containers());
   ASSERT_FALSE(created.object.state.IsNull());
   const std::string id = Id(created.object);
   auto stored = api_.Workload(kStack, id);
@@ -241,7 +174,7 @@ TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPla
   EXPECT_EQ(At(created.object.state, "target.0.max_replicas"), sdk::cty::IntVal(3));
   EXPECT_EQ(At(created.object.state, "instances").Length(), 0u);
 
-  EXPECT_EQ(PlanAction(created.object, Containers()), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, created.object, Containers()), Action::NoOp);
   host_->ExpectTolerated({Assigned(), Kept("plan")});
 }
 
@@ -249,39 +182,39 @@ TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPla
 // plan finds an allocation block the configuration never had.
 TEST_F(WorkloadE2E, AWorkloadUsingEveryBlockPlansNothingAfterCreateAndAfterAnUpdate) {
   json config = EveryBlock();
-  auto created = Create(config);
+  auto created = Create(kType, config);
   ASSERT_FALSE(created.object.state.IsNull());
   EXPECT_EQ(
       At(created.object.state, "network_interface.0.assignments.1.allocation_claim_template.0.allocation")
           .Length(),
       0u);
-  EXPECT_EQ(PlanAction(created.object, config), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, created.object, config), Action::NoOp);
 
   config["container"][0]["env"][0]["value"] = "dev";
   config["target"][1]["max_replicas"] = 2;
-  auto updated = Apply(created.object, config);
+  auto updated = Apply(kType, created.object, config);
   EXPECT_EQ(updated.action, Action::Update);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
-  EXPECT_EQ(PlanAction(updated.object, config), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
 }
 
 // A block removed from the configuration is sent zeroed so that the platform clears it; the zeroed value the
 // platform then answers reads as no block, so the apply yields what was planned and the next plan is empty.
 TEST_F(WorkloadE2E, ABlockRemovedFromTheConfigurationStaysRemoved) {
   json config = EveryBlock();
-  auto created = Create(config);
+  auto created = Create(kType, config);
   json removed = config;
   removed["container"][0].erase("security_context");
   removed.erase("container_runtime_environment");
-  auto updated = Apply(created.object, removed);
+  auto updated = Apply(kType, created.object, removed);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
   EXPECT_EQ(At(updated.object.state, "container.0.security_context").Length(), 0u);
   EXPECT_EQ(At(updated.object.state, "container_runtime_environment").Length(), 0u);
-  EXPECT_EQ(PlanAction(updated.object, removed), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, updated.object, removed), Action::NoOp);
 }
 
 TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
-  auto created = Create(VirtualMachine());
+  auto created = Create(kType, VirtualMachine());
   const std::string id = Id(created.object);
   auto stored = api_.Workload(kStack, id);
   ASSERT_TRUE(stored);
@@ -291,7 +224,7 @@ TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
   EXPECT_EQ(Text(created.object, "volume_claim.0.storage_class"), "corvellan-edge/network-standard");
   EXPECT_EQ(Text(created.object, "volume_claim.0.resources.0.requests.storage"), "10Gi");
   EXPECT_EQ(At(created.object.state, "container").Length(), 0u);
-  EXPECT_EQ(PlanAction(created.object, VirtualMachine()), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, created.object, VirtualMachine()), Action::NoOp);
   host_->ExpectTolerated({Assigned(), Kept("plan")});
 }
 
@@ -301,20 +234,20 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
     api_.Versioning(versioned);
     json config = Containers();
     config["slug"] = versioned ? "web-v" : "web-p";
-    auto created = Create(config);
+    auto created = Create(kType, config);
     const std::string path = fake::WorkloadAPI::WorkloadPath(kStack, Id(created.object));
     platform_.ClearRequests();
 
     config["labels"]["team"] = "b";
     // The write bumps the version: the plan does not promise it. The instances are planned as the last
     // read found them.
-    auto plan = host_->Plan(kType, created.object, Config(config));
+    auto plan = host_->Plan(kType, created.object, Config(kType, config));
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->action, Action::Update);
     EXPECT_TRUE(plan->planned.Attr("version")->IsUnknown());
     EXPECT_EQ(*plan->planned.Attr("instances"), *created.object.state.Attr("instances"));
     platform_.ClearRequests();
-    auto updated = Apply(created.object, config);
+    auto updated = Apply(kType, created.object, config);
     EXPECT_EQ(updated.action, Action::Update);
     EXPECT_THAT(updated.diagnostics, IsEmpty());
     auto put = Sent("PUT", path);
@@ -334,21 +267,21 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
     }
     EXPECT_EQ(api_.Workload(kStack, Id(created.object))->at("metadata")["labels"]["team"], "b");
     EXPECT_EQ(Text(updated.object, "labels.team"), "b");
-    EXPECT_EQ(PlanAction(updated.object, config), Action::NoOp);
+    EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
     host_->ExpectTolerated({Assigned(), Kept("plan"), Kept("plan"), Kept("final plan"), Kept("plan")});
   }
 }
 
 TEST_F(WorkloadE2E, ASlugChangeReplacesTheWorkload) {
-  auto created = Create(Containers());
+  auto created = Create(kType, Containers());
   json renamed = Containers();
   renamed["slug"] = "web-2";
-  auto plan = host_->Plan(kType, created.object, Config(renamed));
+  auto plan = host_->Plan(kType, created.object, Config(kType, renamed));
   ASSERT_TRUE(plan);
   EXPECT_EQ(plan->action, Action::Replace);
   EXPECT_THAT(plan->replace_paths, ElementsAre(sdk::cty::Path().Attribute("slug")));
 
-  auto replaced = Apply(created.object, renamed);
+  auto replaced = Apply(kType, created.object, renamed);
   EXPECT_EQ(replaced.action, Action::Replace);
   EXPECT_THAT(replaced.diagnostics, IsEmpty());
   EXPECT_NE(Id(replaced.object), Id(created.object));
@@ -359,7 +292,7 @@ TEST_F(WorkloadE2E, ASlugChangeReplacesTheWorkload) {
 }
 
 TEST_F(WorkloadE2E, InstancesArriveInPagesOfFiftyInPageOrder) {
-  auto created = Create(Containers());
+  auto created = Create(kType, Containers());
   const std::string id = Id(created.object);
   api_.SetInstances(kStack, id, Instances(120));
   platform_.ClearRequests();
@@ -380,13 +313,13 @@ TEST_F(WorkloadE2E, InstancesArriveInPagesOfFiftyInPageOrder) {
   }
   EXPECT_EQ(At(refreshed->state, "instances.7.phase").AsString(), "RUNNING");
   EXPECT_EQ(At(refreshed->state, "instances.7.container.0.name").AsString(), "app");
-  EXPECT_EQ(PlanAction(*refreshed, Containers()), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, *refreshed, Containers()), Action::NoOp);
   host_->ExpectTolerated({Assigned(), KeptInstances("plan", 120), Kept("plan")});
 }
 
 // A failed page ends the read with its error; the host keeps the instances it had.
 TEST_F(WorkloadE2E, PagingEndsOnAPageWithoutPagingInformationAndFailsOnACursorThatDoesNotMoveOn) {
-  auto created = Create(Containers());
+  auto created = Create(kType, Containers());
   const std::string id = Id(created.object);
   const std::string pattern = std::string(fake::WorkloadAPI::kInstances);
   auto page = [](const json& info) {
@@ -426,7 +359,7 @@ TEST_F(WorkloadE2E, PagingEndsOnAPageWithoutPagingInformationAndFailsOnACursorTh
 }
 
 TEST_F(WorkloadE2E, ImportByIdThenReadFillsTheState) {
-  auto created = Create(Containers());
+  auto created = Create(kType, Containers());
   const std::string id = Id(created.object);
   api_.SetInstances(kStack, id, Instances(2));
   auto imported = host_->Import(kType, id);
@@ -458,11 +391,11 @@ TEST_F(WorkloadE2E, AnImportedWorkloadPlansNothingAgainstTheConfigurationThatDes
       "resolver_config": [{"nameservers": ["10.0.0.53"]}]}]}])");
   for (const json& config : {containers, machine}) {
     SCOPED_TRACE(config["slug"].get<std::string>());
-    auto created = Create(config);
+    auto created = Create(kType, config);
     auto imported = host_->Import(kType, Id(created.object));
     ASSERT_TRUE(imported) << imported.error().message();
     EXPECT_THAT(imported->diagnostics, IsEmpty());
-    auto plan = host_->Plan(kType, imported->object, Config(config));
+    auto plan = host_->Plan(kType, imported->object, Config(kType, config));
     ASSERT_TRUE(plan) << plan.error().message();
     EXPECT_EQ(plan->action, Action::NoOp)
         << ::testing::PrintToString(Differences(plan->prior.state, plan->planned));
@@ -475,11 +408,11 @@ TEST_F(WorkloadE2E, AnImportedWorkloadPlansNothingAgainstTheConfigurationThatDes
 // by key). The first plan after an import sets those and nothing else, and its apply settles them.
 TEST_F(WorkloadE2E, AfterAnImportTheFirstPlanSetsThePasswordsAndTheConfiguredOrderOnly) {
   const json config = EveryBlock();
-  auto created = Create(config);
+  auto created = Create(kType, config);
   auto imported = host_->Import(kType, Id(created.object));
   ASSERT_TRUE(imported) << imported.error().message();
   EXPECT_EQ(Text(imported->object, "container.0.env.1.key"), "POD");
-  auto plan = host_->Plan(kType, imported->object, Config(config));
+  auto plan = host_->Plan(kType, imported->object, Config(kType, config));
   ASSERT_TRUE(plan) << plan.error().message();
   EXPECT_EQ(plan->action, Action::Update);
   EXPECT_THAT(Differences(plan->prior.state, plan->planned),
@@ -489,7 +422,7 @@ TEST_F(WorkloadE2E, AfterAnImportTheFirstPlanSetsThePasswordsAndTheConfiguredOrd
                           "image_pull_credentials[0].docker_registry[0].password",
                           "image_pull_credentials[1].docker_registry[0].password", "version"));
 
-  auto applied = Apply(imported->object, config);
+  auto applied = Apply(kType, imported->object, config);
   EXPECT_THAT(applied.diagnostics, IsEmpty());
   // The state the create left, but for the version the update bumped and the platform's spelling of the
   // protocol and scheme, which the import took and the plan kept as equal to the configured one.
@@ -497,11 +430,11 @@ TEST_F(WorkloadE2E, AfterAnImportTheFirstPlanSetsThePasswordsAndTheConfiguredOrd
               ElementsAre("container[0].port[0].protocol",
                           "container[0].readiness_probe[0].http_get[0].scheme", "version"));
   EXPECT_EQ(Text(applied.object, "container.0.port.0.protocol"), "TCP");
-  EXPECT_EQ(PlanAction(applied.object, config), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, applied.object, config), Action::NoOp);
 }
 
 TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainSucceeds) {
-  auto created = Create(Containers());
+  auto created = Create(kType, Containers());
   const std::string id = Id(created.object);
   ASSERT_TRUE(api_.Remove(kStack, id));
   platform_.ClearRequests();
@@ -509,10 +442,10 @@ TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainS
   ASSERT_TRUE(refreshed) << refreshed.error().message();
   EXPECT_TRUE(refreshed->state.IsNull());
   EXPECT_THAT(Sent("GET", fake::WorkloadAPI::InstancesPath(kStack, id)), IsEmpty());
-  EXPECT_EQ(PlanAction(created.object, Containers()), Action::Create);
+  EXPECT_EQ(PlanAction(kType, created.object, Containers()), Action::Create);
 
   // Gone between the refresh and the delete: the delete's 404 counts as done.
-  auto again = Create(Containers());
+  auto again = Create(kType, Containers());
   platform_.Script("DELETE", std::string(fake::WorkloadAPI::kWorkload),
                    fake::Reply::Json(404, fake::Platform::StatusBody(5, "workload not found")));
   auto destroyed = host_->Destroy(kType, again.object);
@@ -522,7 +455,7 @@ TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainS
 
   json other = Containers();
   other["slug"] = "web-2";
-  auto last = Create(other);
+  auto last = Create(kType, other);
   auto gone = host_->Destroy(kType, last.object);
   ASSERT_TRUE(gone);
   EXPECT_THAT(gone->diagnostics, IsEmpty());
@@ -537,7 +470,7 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   const std::string one(fake::WorkloadAPI::kWorkload);
 
   platform_.Script("POST", std::string(fake::WorkloadAPI::kWorkloads), boom);
-  auto create = Apply(Nothing(), Containers());
+  auto create = Apply(kType, Nothing(kType), Containers());
   ASSERT_EQ(create.diagnostics.size(), 1u);
   EXPECT_TRUE(create.diagnostics[0].error);
   EXPECT_EQ(create.diagnostics[0].summary, "failed to create compute workload: " + kBoom);
@@ -546,7 +479,7 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
 
   platform_.Script("POST", std::string(fake::WorkloadAPI::kWorkloads),
                    fake::Reply::Json(404, fake::Platform::StatusBody(5, "no such stack")));
-  auto not_found = Apply(Nothing(), Containers());
+  auto not_found = Apply(kType, Nothing(kType), Containers());
   ASSERT_EQ(not_found.diagnostics.size(), 1u);
   EXPECT_EQ(not_found.diagnostics[0].summary,
             R"(failed to create compute workload: a 404 error was returned from Corvellan: "no such stack")");
@@ -556,7 +489,7 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   // workload it now has.
   platform_.Script("GET", one, fake::Reply::Json(404, R"({"code":5,"message":"not yet",
                                  "details":[{"@type":"corvellan.rpc.RequestInfo","requestId":"req-7"}]})"));
-  auto unread = Apply(Nothing(), Containers());
+  auto unread = Apply(kType, Nothing(kType), Containers());
   ASSERT_EQ(unread.diagnostics.size(), 1u);
   EXPECT_EQ(unread.diagnostics[0].summary,
             "the workload was created but could not be read back: a 404 error was returned from Corvellan: "
@@ -564,7 +497,7 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   ASSERT_FALSE(unread.object.state.IsNull());
   EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(unread.object)));
 
-  auto created = Create([] {
+  auto created = Create(kType, [] {
     json c = Containers();
     c["slug"] = "web-2";
     return c;
@@ -573,7 +506,7 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   changed["slug"] = "web-2";
   changed["labels"]["team"] = "b";
   platform_.Script("PUT", one, boom);
-  auto update = Apply(created.object, changed);
+  auto update = Apply(kType, created.object, changed);
   ASSERT_EQ(update.diagnostics.size(), 1u);
   EXPECT_EQ(update.diagnostics[0].summary, "failed to update compute workload: " + kBoom);
 
@@ -624,7 +557,7 @@ TEST_F(WorkloadE2E, RefusedCredentialsReachTheStepAsTheTwoCredentialErrors) {
                      {"base_url", platform_.BaseURL()}};
     auto diags = host_->Configure(settings.dump());
     ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
-    auto create = Apply(Nothing(), Containers());
+    auto create = Apply(kType, Nothing(kType), Containers());
     ASSERT_EQ(create.diagnostics.size(), 1u) << c.summary;
     EXPECT_TRUE(create.diagnostics[0].error);
     EXPECT_EQ(create.diagnostics[0].summary, c.summary);
@@ -645,11 +578,11 @@ TEST_F(WorkloadE2EDebugLog, NoSecretReachesTheLogOnCreateReadAndReplace) {
   json config = Containers();
   config["container"][0]["env"].push_back({{"key", "TOKEN"}, {"secret_value", "env-s3cr3t"}});
   config["image_pull_credentials"][0]["docker_registry"][0]["email"] = "reg-mail@example.com";
-  auto created = Create(config);
+  auto created = Create(kType, config);
   api_.SetInstances(kStack, Id(created.object), {json::parse(R"({"name": "web-000", "phase": "RUNNING",
       "containers": {"app": {"image": "nginx:1.25", "env": {"TOKEN": {"secretValue": "inst-s3cr3t"}}}}})")});
   config["labels"]["team"] = "b";
-  auto updated = Apply(created.object, config);
+  auto updated = Apply(kType, created.object, config);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
   ASSERT_EQ(
       api_.Stored(kStack, Id(created.object))->at("spec")["containers"]["app"]["env"]["TOKEN"]["secretValue"],
@@ -671,13 +604,13 @@ TEST_F(WorkloadE2EDebugLog, NoSecretReachesTheLogOnCreateReadAndReplace) {
 // The instances are a block whose secret values alone are hidden: a plan shows each instance's name, phase
 // and addresses, and no secret the instances carry.
 TEST_F(WorkloadE2E, APlanShowsTheInstancesButNoSecretInThem) {
-  auto created = Create(Containers());
+  auto created = Create(kType, Containers());
   api_.SetInstances(kStack, Id(created.object), {json::parse(R"({"name": "web-000", "phase": "RUNNING",
       "ipAddress": "10.0.0.7", "externalIpAddress": "198.51.100.7",
       "containers": {"app": {"image": "nginx:1.25", "env": {"TOKEN": {"secretValue": "inst-s3cr3t"}}}}})")});
   json config = Containers();
   config["labels"]["team"] = "b";
-  auto plan = host_->Plan(kType, created.object, Config(config));
+  auto plan = host_->Plan(kType, created.object, Config(kType, config));
   ASSERT_TRUE(plan) << plan.error().message();
   EXPECT_EQ(plan->action, Action::Update);
   const std::string shown = host_->Shown(kType, plan->planned);
@@ -686,10 +619,10 @@ TEST_F(WorkloadE2E, APlanShowsTheInstancesButNoSecretInThem) {
   EXPECT_EQ(shown.find("inst-s3cr3t"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("p4ss"), std::string::npos) << shown;
 
-  auto updated = Apply(created.object, config);
+  auto updated = Apply(kType, created.object, config);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
   EXPECT_EQ(Text(updated.object, "instances.0.phase"), "RUNNING");
-  EXPECT_EQ(PlanAction(updated.object, config), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
   host_->ExpectTolerated({Assigned(), KeptInstances("plan", 1), Kept("plan"), KeptInstances("plan", 1),
                           Kept("plan"), KeptInstances("final plan", 1), Kept("final plan"),
                           KeptInstances("plan", 1), Kept("plan")});
@@ -700,12 +633,12 @@ TEST_F(WorkloadE2E, APlanShowsTheInstancesButNoSecretInThem) {
 // (and the create's apply finding it added) and nothing else.
 TEST_F(WorkloadE2E, AWorkloadWithoutAssignmentsSettlesAgainstThePlatformsPrimaryAssignment) {
   const json config = Containers();
-  auto created = Create(config);
+  auto created = Create(kType, config);
   EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Assigned()));
   const Value& assignments = At(created.object.state, "network_interface.0.assignments");
   ASSERT_EQ(assignments.Length(), 1u);
 
-  auto second = host_->Plan(kType, created.object, Config(config));
+  auto second = host_->Plan(kType, created.object, Config(kType, config));
   ASSERT_TRUE(second) << second.error().message();
   EXPECT_EQ(second->action, Action::NoOp);
   EXPECT_EQ(At(second->planned, "network_interface.0.assignments"), assignments);
@@ -714,12 +647,12 @@ TEST_F(WorkloadE2E, AWorkloadWithoutAssignmentsSettlesAgainstThePlatformsPrimary
   auto refreshed = host_->Refresh(kType, created.object);
   ASSERT_TRUE(refreshed) << refreshed.error().message();
   EXPECT_EQ(refreshed->state, created.object.state);
-  EXPECT_EQ(PlanAction(*refreshed, config), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, *refreshed, config), Action::NoOp);
   EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Kept("plan")));
 
   json changed = config;
   changed["container"][0]["image"] = "nginx:1.27";
-  auto updated = Apply(*refreshed, changed);
+  auto updated = Apply(kType, *refreshed, changed);
   EXPECT_EQ(updated.action, Action::Update);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
   EXPECT_EQ(At(updated.object.state, "network_interface.0.assignments"), assignments);
@@ -731,10 +664,10 @@ TEST_F(WorkloadE2E, AWorkloadWithoutAssignmentsSettlesAgainstThePlatformsPrimary
   EXPECT_EQ(sent[0]["mode"], "PRIMARY");
   EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Kept("plan"), Kept("final plan")));
 
-  EXPECT_EQ(PlanAction(updated.object, changed), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, updated.object, changed), Action::NoOp);
   auto again = host_->Refresh(kType, updated.object);
   ASSERT_TRUE(again) << again.error().message();
-  EXPECT_EQ(PlanAction(*again, changed), Action::NoOp);
+  EXPECT_EQ(PlanAction(kType, *again, changed), Action::NoOp);
   EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Kept("plan"), Kept("plan")));
 }
 

@@ -97,6 +97,14 @@ std::string AnswerText(const Row<Root>& row, int code, const std::string& name,
   return AnswerText(row.method, row.pattern, code, name, rendering);
 }
 
+// The path pattern with every parameter left empty: the path a call without a parameters record sends.
+inline std::string BlankPath(std::string pattern) {
+  for (auto open = pattern.find('{'); open != std::string::npos; open = pattern.find('{')) {
+    pattern.erase(open, pattern.find('}', open) - open + 1);
+  }
+  return pattern;
+}
+
 // A record read from JSON that the test knows to be good.
 template <class T>
 T Parse(std::string_view json) {

@@ -105,6 +105,9 @@ class Host {
   // Import by ID, then the read that follows it.
   sdk::Result<Applied> Import(std::string_view type, std::string_view id);
 
+  // The schema the plugin announced.
+  const testhost::AnnouncedSchema& schema() const { return schema_; }
+
   // A value of `type` as the host shows it in plan output, sensitive values hidden.
   std::string Shown(std::string_view type, const sdk::cty::Value& value) const;
 

@@ -38,6 +38,14 @@ Reply NoContent() {
   return reply;
 }
 
+std::variant<json, Reply> RequestedObject(const Request& request) {
+  json body = json::parse(request.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    return StatusReply(400, kInvalidArgument, "the request body is not a JSON object");
+  }
+  return body;
+}
+
 std::string Now() {
   return fmt::format("{:%FT%TZ}",
                      fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));

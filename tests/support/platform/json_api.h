@@ -28,6 +28,9 @@ Reply StatusReply(int http, int code, std::string_view message);
 Reply JsonReply(int http, const nlohmann::json& body);
 Reply NoContent();
 
+// The request's body when it is a JSON object, or the 400 answer refusing it.
+std::variant<nlohmann::json, Reply> RequestedObject(const Request& request);
+
 // The current time as the platform writes it (RFC 3339, UTC).
 std::string Now();
 // Percent-encodes one path segment as the client does.

@@ -69,10 +69,9 @@ Location IpamStore::Where(const Kind& kind, const Request& request) {
 }
 
 IpamStore::Result IpamStore::Requested(const Kind& kind, const Request& request) {
-  json body = json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) {
-    return Refuse(400, kInvalidArgument, "the request body is not a JSON object");
-  }
+  auto parsed = RequestedObject(request);
+  if (auto* refusal = std::get_if<Reply>(&parsed)) return std::unexpected(std::move(*refusal));
+  json& body = std::get<json>(parsed);
   if (kind.bare_requests) return body;
   auto it = body.find(kind.envelope);
   if (it == body.end() || !it->is_object()) {

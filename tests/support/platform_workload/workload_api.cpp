@@ -19,10 +19,9 @@ Reply NotFound(std::string_view id) {
 
 // The workload of a request envelope {"workload": {...}} with a name and a slug, or the answer refusing it.
 std::variant<json, Reply> RequestedWorkload(const Request& request) {
-  json body = json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) {
-    return StatusReply(400, kInvalidArgument, "the request body is not a JSON object");
-  }
+  auto parsed = RequestedObject(request);
+  if (auto* refusal = std::get_if<Reply>(&parsed)) return *refusal;
+  json& body = std::get<json>(parsed);
   auto it = body.find("workload");
   if (it == body.end() || !it->is_object()) return StatusReply(400, kInvalidArgument, "workload is required");
   for (const char* key : {"name", "slug"}) {

@@ -1,0 +1,24 @@
+#include "api/storage/storage_client/buckets/buckets_client.h"
+
+#include <utility>
+
+#include "api/common_client/client.h"
+
+namespace storage_client::buckets {
+
+class Client final : public common_client::Client<ClientService> {
+ public:
+  using common_client::Client<ClientService>::Client;
+
+  COMMON_CLIENT_OPERATION(CreateBucket)
+  COMMON_CLIENT_OPERATION(DeleteBucket)
+  COMMON_CLIENT_OPERATION(GetBucket)
+  COMMON_CLIENT_OPERATION(GetBuckets)
+  COMMON_CLIENT_OPERATION(UpdateBucket)
+};
+
+std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats) {
+  return std::make_shared<Client>(std::move(transport), std::move(formats));
+}
+
+}  // namespace storage_client::buckets

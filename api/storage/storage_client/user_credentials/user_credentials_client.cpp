@@ -1,0 +1,22 @@
+#include "api/storage/storage_client/user_credentials/user_credentials_client.h"
+
+#include <utility>
+
+#include "api/common_client/client.h"
+
+namespace storage_client::user_credentials {
+
+class Client final : public common_client::Client<ClientService> {
+ public:
+  using common_client::Client<ClientService>::Client;
+
+  COMMON_CLIENT_OPERATION(DeleteCredential)
+  COMMON_CLIENT_OPERATION(GenerateCredentials)
+  COMMON_CLIENT_OPERATION(GetCredentials)
+};
+
+std::shared_ptr<ClientService> New(common_client::Transport transport, common_client::FormatsRef formats) {
+  return std::make_shared<Client>(std::move(transport), std::move(formats));
+}
+
+}  // namespace storage_client::user_credentials

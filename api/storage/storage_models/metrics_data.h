@@ -1,0 +1,12 @@
+// A metrics result, as a matrix, as a vector, or both.
+#pragma once
+
+#include "api/common_models/metrics.h"
+#include "api/storage/storage_models/data_matrix.h"
+#include "api/storage/storage_models/data_vector.h"
+
+namespace storage_models {
+
+using MetricsData = common_models::MetricsData<Api>;
+
+}  // namespace storage_models
