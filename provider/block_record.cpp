@@ -25,10 +25,14 @@ std::string Text(const cty::Value& block, std::string_view key) {
 
 std::int32_t Int32(const cty::Value& block, std::string_view key) {
   const cty::Value* v = Held(block, key, cty::Kind::Number);
-  if (v == nullptr) return 0;
+  return v != nullptr ? Int32(*v) : 0;
+}
+
+std::int32_t Int32(const cty::Value& number) {
+  if (number.IsNull() || number.IsUnknown() || number.type().kind() != cty::Kind::Number) return 0;
   // The schema bounds every whole number that reaches a converter to the 32-bit range, at validation and
   // again before each step runs, so this narrowing never changes a value.
-  auto n = v->AsNumber().ToInt64();
+  auto n = number.AsNumber().ToInt64();
   return n ? static_cast<std::int32_t>(*n) : 0;
 }
 

@@ -22,6 +22,8 @@ sdk::cty::Value Member(const sdk::cty::Value& block, std::string_view key);
 std::string Text(const sdk::cty::Value& block, std::string_view key);
 // Whole numbers go into the API's 32-bit fields; the schema (Schema::Int32) keeps them within that range.
 std::int32_t Int32(const sdk::cty::Value& block, std::string_view key);
+// The same for a number on its own (a top-level attribute); anything but a known number reads as 0.
+std::int32_t Int32(const sdk::cty::Value& number);
 bool Flag(const sdk::cty::Value& block, std::string_view key);
 // The blocks (or texts) of a list member; empty when the record does not hold it.
 const std::vector<sdk::cty::Value>& List(const sdk::cty::Value& block, std::string_view key);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "provider/resource_corvellan_compute_network_allocation.h"
+#include "provider/resource_corvellan_compute_network_allocation_claim.h"
 #include "provider/resource_corvellan_compute_network_policy.h"
 #include "provider/resource_corvellan_compute_vpc_network.h"
 #include "provider/resource_corvellan_compute_vpc_network_subnet.h"
@@ -38,6 +40,8 @@ std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
       {"corvellan_compute_vpc_route", resourceComputeVPCRoute()},
       {"corvellan_compute_network_policy", resourceComputeNetworkPolicy()},
       {"corvellan_object_storage_bucket", resourceObjectStorageBucket()},
+      {"corvellan_compute_network_allocation", resourceComputeNetworkAllocation()},
+      {"corvellan_compute_network_allocation_claim", resourceComputeNetworkAllocationClaim()},
   };
 }
 

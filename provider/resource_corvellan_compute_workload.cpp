@@ -15,41 +15,12 @@ namespace {
 Schema StringList() { return Schema::List(Schema::String()); }
 Schema StringMap() { return Schema::Map(Schema::String()); }
 
-// A list of at most one block: how the schema spells one nested block.
-Schema OneBlock(Resource block) { return Schema::List(std::move(block)).MaxItems(1); }
-
-Resource AllocationSelector() {
-  return {.schema = {
-              {"allocation_class", Schema::String().Required()},
-              {"match_expressions", Schema::List(resourceComputeMatchExpressionSchema()).Required()},
-          }};
-}
-
-Resource AllocationTemplate() {
-  return {.schema = {
-              {"allocation_class", Schema::String().Required()},
-              {"ip_family", Schema::String().Required()},
-              {"prefix_length", Schema::Int32().Required()},
-              {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
-              {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional()},
-          }};
-}
-
-// The three ways of choosing an allocation are not exclusive of one another.
-Resource AllocationChoice() {
-  return {.schema = {
-              {"name", Schema::String().Optional()},
-              {"selector", OneBlock(AllocationSelector()).Optional()},
-              {"template", OneBlock(AllocationTemplate()).Optional()},
-          }};
-}
-
 Resource ClaimTemplate() {
   return {.schema = {
               {"ip_family", Schema::String().Required()},
               {"prefix_length", Schema::Int32().Required()},
-              {"reclaim_policy", OneBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
-              {"allocation", OneBlock(AllocationChoice()).Optional()},
+              {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
+              {"allocation", SingleBlock(resourceComputeNetworkAllocationChoice()).Optional()},
           }};
 }
 
@@ -75,7 +46,7 @@ Resource RegistryCredentials() {
 }
 
 Resource PullCredential() {
-  return {.schema = {{"docker_registry", OneBlock(RegistryCredentials()).Required()}}};
+  return {.schema = {{"docker_registry", SingleBlock(RegistryCredentials()).Required()}}};
 }
 
 Resource VolumeClaim() {
@@ -104,7 +75,7 @@ Resource Target() {
               {"name", Schema::String().Required()},
               {"min_replicas", Schema::Int32().Required()},
               {"max_replicas", Schema::Int32().Optional()},
-              {"scale_settings", OneBlock(ScaleSettings()).Optional()},
+              {"scale_settings", SingleBlock(ScaleSettings()).Optional()},
               {"deployment_scope", Schema::String().Optional().Default("cityCode")},
               {"selector", Schema::List(resourceComputeMatchExpressionSchema()).Required().MinItems(1)},
           }};
@@ -121,7 +92,7 @@ Resource RuntimeSecurityContext() {
 }
 
 Resource VirtualMachineRuntimeEnvironment() {
-  return {.schema = {{"dns", OneBlock(resourceComputeRuntimeEnvironmentDns()).Required()}}};
+  return {.schema = {{"dns", SingleBlock(resourceComputeRuntimeEnvironmentDns()).Required()}}};
 }
 
 Resource HostAlias() {
@@ -168,8 +139,8 @@ Resource TCPCheck() { return {.schema = {{"port", Schema::Int32().Required()}}};
 
 Resource Probe() {
   return {.schema = {
-              {"http_get", OneBlock(HTTPCheck()).Optional()},
-              {"tcp_socket", OneBlock(TCPCheck()).Optional()},
+              {"http_get", SingleBlock(HTTPCheck()).Optional()},
+              {"tcp_socket", SingleBlock(TCPCheck()).Optional()},
               {"initial_delay_seconds", Schema::Int32().Optional().Default(0)},
               {"timeout_seconds", Schema::Int32().Optional().Default(10)},
               {"period_seconds", Schema::Int32().Optional().Default(60)},
@@ -185,14 +156,16 @@ Resource FieldReference() {
           }};
 }
 
-Resource ValueSource() { return {.schema = {{"instance_field_ref", OneBlock(FieldReference()).Optional()}}}; }
+Resource ValueSource() {
+  return {.schema = {{"instance_field_ref", SingleBlock(FieldReference()).Optional()}}};
+}
 
 Resource EnvironmentVariable() {
   return {.schema = {
               {"key", Schema::String().Required()},
               {"value", Schema::String().Optional()},
               {"secret_value", Schema::String().Optional().Sensitive()},
-              {"value_from", OneBlock(ValueSource()).Optional()},
+              {"value_from", SingleBlock(ValueSource()).Optional()},
           }};
 }
 
@@ -210,7 +183,7 @@ Resource ContainerSecurityContext() {
               {"run_as_group", Schema::String().Optional().Default("")},
               {"run_as_user", Schema::String().Optional().Default("")},
               {"run_as_non_root", Schema::Bool().Optional().Default(false)},
-              {"capabilities", OneBlock(Capabilities()).Optional()},
+              {"capabilities", SingleBlock(Capabilities()).Optional()},
           }};
 }
 
@@ -230,7 +203,7 @@ Resource resourceComputeWorkload() {
            .Optional()
            .Validate(validateUniqueBlockMember("server", "docker registry", "docker_registry"))},
       {"virtual_machine",
-       OneBlock(resourceComputeWorkloadVirtualMachine()).Optional().ConflictsWith({"container"})},
+       SingleBlock(resourceComputeWorkloadVirtualMachine()).Optional().ConflictsWith({"container"})},
       {"container", Schema::List(resourceComputeWorkloadContainer())
                         .Optional()
                         .ConflictsWith({"virtual_machine"})
@@ -242,10 +215,10 @@ Resource resourceComputeWorkload() {
       {"volume_claim", Schema::List(VolumeClaim()).Optional()},
       {"target",
        Schema::List(Target()).Required().MinItems(1).Validate(validateUniqueBlockMember("name", "target"))},
-      {"container_runtime_environment", OneBlock(resourceComputeContainerRuntimeEnvironment())
+      {"container_runtime_environment", SingleBlock(resourceComputeContainerRuntimeEnvironment())
                                             .Optional()
                                             .ConflictsWith({"virtual_machine_runtime_environment"})},
-      {"virtual_machine_runtime_environment", OneBlock(VirtualMachineRuntimeEnvironment())
+      {"virtual_machine_runtime_environment", SingleBlock(VirtualMachineRuntimeEnvironment())
                                                   .Optional()
                                                   .ConflictsWith({"container_runtime_environment"})},
       // The read step fills it from the platform's instance pages. As an optional and computed block that
@@ -268,10 +241,10 @@ Schema resourceComputeWorkloadPortSchema() {
   return Schema::List(Port()).Optional().Validate(validateUniqueBlockMember("name", "port"));
 }
 
-Schema resourceComputeWorkloadProbeSchema() { return OneBlock(Probe()).Optional(); }
+Schema resourceComputeWorkloadProbeSchema() { return SingleBlock(Probe()).Optional(); }
 
 Schema resourceComputeWorkloadResourcesSchema() {
-  return OneBlock(Resource{.schema = {{"requests", StringMap().Required()}}}).Required();
+  return SingleBlock(Resource{.schema = {{"requests", StringMap().Required()}}}).Required();
 }
 
 Schema resourceComputeWorkloadVolumeMountSchema() {
@@ -290,14 +263,14 @@ Schema resourceComputeWorkloadEnvVars() {
 }
 
 Schema resourceComputeWorkloadSecurityContextSchema() {
-  return OneBlock(ContainerSecurityContext()).Optional();
+  return SingleBlock(ContainerSecurityContext()).Optional();
 }
 
 Resource resourceComputeWorkloadNetworkAssignments() {
   return {.schema = {
               {"slug", Schema::String().Required()},
               {"mode", Schema::String().Required()},
-              {"allocation_claim_template", OneBlock(ClaimTemplate()).Optional()},
+              {"allocation_claim_template", SingleBlock(ClaimTemplate()).Optional()},
           }};
 }
 
@@ -305,8 +278,8 @@ Resource resourceComputeContainerRuntimeEnvironment() {
   return {.schema = {
               {"termination_grace_period_seconds", Schema::Int32().Optional()},
               {"share_process_namespace", Schema::Bool().Optional().Default(false)},
-              {"security_context", OneBlock(RuntimeSecurityContext()).Optional()},
-              {"dns", OneBlock(resourceComputeRuntimeEnvironmentDns()).Required()},
+              {"security_context", SingleBlock(RuntimeSecurityContext()).Optional()},
+              {"dns", SingleBlock(resourceComputeRuntimeEnvironmentDns()).Required()},
           }};
 }
 

@@ -42,6 +42,37 @@ Resource resourceComputeNetworkAllocationResourceBinding() {
           }};
 }
 
+namespace {
+
+Resource AllocationSelector() {
+  return {.schema = {
+              {"allocation_class", Schema::String().Required()},
+              {"match_expressions", Schema::List(resourceComputeMatchExpressionSchema()).Required()},
+          }};
+}
+
+Resource AllocationTemplate() {
+  return {.schema = {
+              {"allocation_class", Schema::String().Required()},
+              {"ip_family", Schema::String().Required()},
+              {"prefix_length", Schema::Int32().Required()},
+              {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
+              {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional()},
+          }};
+}
+
+}  // namespace
+
+Resource resourceComputeNetworkAllocationChoice() {
+  return {.schema = {
+              {"name", Schema::String().Optional()},
+              {"selector", SingleBlock(AllocationSelector()).Optional()},
+              {"template", SingleBlock(AllocationTemplate()).Optional()},
+          }};
+}
+
+Schema SingleBlock(Resource block) { return Schema::List(std::move(block)).MaxItems(1); }
+
 Resource resourceComputeWorkloadContainer() {
   return {.schema = {
               {"name", Schema::String().Required()},

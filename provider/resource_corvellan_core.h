@@ -1,7 +1,7 @@
-// Schema blocks that several resources share: the selector term, the reclaim policy, the status condition and
-// the resource binding, each the element of a list that its user declares with its own presence and item
-// limits; and the container, virtual-machine, location and instance metadata blocks of the compute workload.
-// Every builder returns a new block that nothing else shares.
+// Schema blocks that several resources share: the selector term, the reclaim policy, the status condition,
+// the resource binding and a claim's choice of allocation, each the element of a list that its user declares
+// with its own presence and item limits; and the container, virtual-machine, location and instance metadata
+// blocks of the compute workload. Every builder returns a new block that nothing else shares.
 #pragma once
 
 #include <string>
@@ -18,6 +18,13 @@ sdk::schema::Resource resourceComputeNetworkAllocationReclaimPolicy();
 sdk::schema::Resource resourceComputeCondition();
 // The resource an allocation claim is bound to.
 sdk::schema::Resource resourceComputeNetworkAllocationResourceBinding();
+// Where a claim's addresses come from: the `name` of an allocation, a `selector` of allocations by class and
+// selector terms, or a `template` that describes one. The three keys do not exclude one another here; a
+// claim resource adds its own conflicts.
+sdk::schema::Resource resourceComputeNetworkAllocationChoice();
+
+// A list of at most one block: how the schema spells one nested block.
+sdk::schema::Schema SingleBlock(sdk::schema::Resource block);
 
 // One container of a workload or of one of its instances.
 sdk::schema::Resource resourceComputeWorkloadContainer();

@@ -5,9 +5,10 @@
 namespace provider {
 
 sdk::Status setInOrder(sdk::schema::ResourceData& data, const std::vector<StateRow>& rows) {
-  for (const auto& [key, build] : rows) {
-    if (auto written = data.Set(key, build()); !written) {
-      return sdk::Fail(fmt::format("error setting {}: {}", key, written.error().message()));
+  for (const StateRow& row : rows) {
+    if (auto written = data.Set(row.key, row.build()); !written) {
+      return sdk::Fail(fmt::format("error setting {}: {}", row.label.empty() ? row.key : row.label,
+                                   written.error().message()));
     }
   }
   return {};

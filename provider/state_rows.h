@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "sdk/base/error.h"
@@ -14,10 +13,15 @@ namespace provider {
 
 // One attribute to store: its key and the builder of its value, run just before the write so that it reads
 // the resource data as the rows before it left it.
-using StateRow = std::pair<std::string_view, std::function<sdk::cty::Value()>>;
+struct StateRow {
+  std::string_view key;
+  std::function<sdk::cty::Value()> build;
+  // The words a failure names the attribute by, where they are not its key.
+  std::string_view label{};
+};
 
-// Writes the rows in order. The first write that fails ends it with "error setting <key>: <reason>"; the
-// rows before it stay written.
+// Writes the rows in order. The first write that fails ends it with "error setting <label or key>:
+// <reason>"; the rows before it stay written.
 sdk::Status setInOrder(sdk::schema::ResourceData& data, const std::vector<StateRow>& rows);
 
 }  // namespace provider

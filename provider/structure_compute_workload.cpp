@@ -9,6 +9,7 @@
 
 #include "provider/block_record.h"
 #include "provider/resource_corvellan_compute_workload.h"
+#include "provider/structure_allocation_choice.h"
 #include "provider/structure_core.h"
 
 namespace provider {
@@ -24,57 +25,6 @@ namespace {
 template <class T>
 using Items = std::vector<std::optional<T>>;
 
-// A text value gives the enumeration holding it unchanged (the API judges it); any other value gives none.
-std::optional<V1IPFamily> convertComputeWorkloadIPFamily(const cty::Value& value) {
-  if (value.IsNull() || value.IsUnknown() || value.type().kind() != cty::Kind::String) return std::nullopt;
-  return V1IPFamily(value.AsString());
-}
-
-std::optional<V1ReclaimPolicy> convertComputeWorkloadAllocationReclaimPolicy(const cty::Value* policy) {
-  if (policy == nullptr) return std::nullopt;
-  V1ReclaimPolicy out{.IdleRetentionPeriod = record::Text(*policy, "idle_retention_period")};
-  if (std::string action = record::Text(*policy, "action"); !action.empty()) {
-    out.Action = ReclaimPolicyReclaimPolicyAction(std::move(action));
-  }
-  return out;
-}
-
-std::optional<AllocationClaimSpecAllocationClaimSpecAllocationSelector>
-convertWorkloadAllocationClaimSpecAllocationSelector(const cty::Value* selector) {
-  if (selector == nullptr) return std::nullopt;
-  AllocationClaimSpecAllocationClaimSpecAllocationSelector out{
-      .AllocationClass = record::Text(*selector, "allocation_class")};
-  if (record::Held(*selector, "match_expressions", cty::Kind::List) != nullptr) {
-    out.MatchExpressions = convertComputeMatchExpression(record::Member(*selector, "match_expressions"));
-  }
-  return out;
-}
-
-std::optional<V1Allocation> convertWorkloadAllocationClaimSpecAllocationTemplate(const cty::Value* tmpl) {
-  if (tmpl == nullptr) return std::nullopt;
-  return V1Allocation{.Spec = V1AllocationSpec{
-                          .AllocationClass = record::Text(*tmpl, "allocation_class"),
-                          .IPFamily = convertComputeWorkloadIPFamily(record::Member(*tmpl, "ip_family")),
-                          .PrefixLength = record::Int32(*tmpl, "prefix_length"),
-                          .ReclaimPolicy = convertComputeWorkloadAllocationReclaimPolicy(
-                              record::First(*tmpl, "reclaim_policy")),
-                          .Selectors = convertComputeMatchExpression(record::Member(*tmpl, "selectors")),
-                      }};
-}
-
-// Name, selector and template are converted independently: whatever the block holds is sent.
-std::optional<AllocationClaimSpecAllocationClaimSpecAllocation>
-convertComputeWorkloadAllocationClaimSpecAllocation(const cty::Value* allocation) {
-  if (allocation == nullptr) return std::nullopt;
-  return AllocationClaimSpecAllocationClaimSpecAllocation{
-      .Name = record::Text(*allocation, "name"),
-      .Selector =
-          convertWorkloadAllocationClaimSpecAllocationSelector(record::First(*allocation, "selector")),
-      .Template =
-          convertWorkloadAllocationClaimSpecAllocationTemplate(record::First(*allocation, "template")),
-  };
-}
-
 V1Assignment convertComputeWorkloadNetworkAssignment(const cty::Value& assignment) {
   V1Assignment out{.Slug = record::Text(assignment, "slug")};
   if (const cty::Value* mode = record::Held(assignment, "mode", cty::Kind::String)) {
@@ -83,12 +33,13 @@ V1Assignment convertComputeWorkloadNetworkAssignment(const cty::Value& assignmen
   if (const cty::Value* claim = record::First(assignment, "allocation_claim_template")) {
     out.AllocationClaimTemplate = V1AllocationClaim{
         .Spec = V1AllocationClaimSpec{
-            .Allocation =
-                convertComputeWorkloadAllocationClaimSpecAllocation(record::First(*claim, "allocation")),
-            .IPFamily = convertComputeWorkloadIPFamily(record::Member(*claim, "ip_family")),
+            .Allocation = convertComputeNetworkAllocationClaimSpecAllocation<
+                AllocationClaimSpecAllocationClaimSpecAllocation>(record::First(*claim, "allocation")),
+            .IPFamily =
+                convertComputeNetworkAllocationIPFamily<V1IPFamily>(record::Member(*claim, "ip_family")),
             .PrefixLength = record::Int32(*claim, "prefix_length"),
-            .ReclaimPolicy =
-                convertComputeWorkloadAllocationReclaimPolicy(record::First(*claim, "reclaim_policy")),
+            .ReclaimPolicy = convertComputeNetworkAllocationReclaimPolicy<V1ReclaimPolicy>(
+                record::Member(*claim, "reclaim_policy")),
         }};
   }
   return out;
@@ -110,7 +61,7 @@ Items<V1NetworkInterface> convertComputeWorkloadNetworkInterfaces(const cty::Val
     if (const cty::Value* families = record::Held(block, "ip_families", cty::Kind::List)) {
       Items<V1IPFamily> list;
       for (const cty::Value& family : families->Elements())
-        list.push_back(convertComputeWorkloadIPFamily(family));
+        list.push_back(convertComputeNetworkAllocationIPFamily<V1IPFamily>(family));
       nic.IPFamilies = std::move(list);
     }
     if (const cty::Value* assignments = record::Held(block, "assignments", cty::Kind::List)) {

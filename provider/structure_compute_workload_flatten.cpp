@@ -10,6 +10,7 @@
 #include "provider/flatten_values.h"
 #include "provider/ordered_placement.h"
 #include "provider/state_rows.h"
+#include "provider/structure_allocation_choice.h"
 #include "provider/structure_core.h"
 
 namespace provider {
@@ -38,44 +39,6 @@ std::string EnumText(const std::optional<Enum>& e) {
   return e ? e->str() : std::string();
 }
 
-cty::Value ReclaimPolicy(const std::optional<V1ReclaimPolicy>& policy) {
-  if (!policy) return None();
-  return One({{"action", Text(EnumText(policy->Action))},
-              {"idle_retention_period", OptionalText(policy->IdleRetentionPeriod)}});
-}
-
-cty::Value AllocationTemplate(const V1Allocation& allocation) {
-  if (!allocation.Spec) return None();
-  const V1AllocationSpec& spec = *allocation.Spec;
-  cty::ValueMap block{
-      {"allocation_class", Text(spec.AllocationClass)},
-      {"prefix_length", Int(spec.PrefixLength)},
-      {"ip_family", Text(EnumText(spec.IPFamily))},
-      {"reclaim_policy", ReclaimPolicy(spec.ReclaimPolicy)},
-  };
-  if (spec.Selectors && !spec.Selectors->empty()) {
-    block.emplace("selectors", flattenComputeMatchExpressionsOrdered(spec.Selectors));
-  }
-  return One(std::move(block));
-}
-
-// A claim without an allocation gives no block: the configuration that left `allocation` out holds none,
-// and an empty block here would plan its removal on every run.
-cty::Value Allocation(const std::optional<AllocationClaimSpecAllocationClaimSpecAllocation>& allocation) {
-  if (!allocation) return None();
-  cty::ValueMap block;
-  if (!allocation->Name.empty()) block.emplace("name", Text(allocation->Name));
-  if (const auto& selector = allocation->Selector) {
-    cty::ValueMap s{{"allocation_class", Text(selector->AllocationClass)}};
-    if (selector->MatchExpressions && !selector->MatchExpressions->empty()) {
-      s.emplace("match_expressions", flattenComputeMatchExpressionsOrdered(selector->MatchExpressions));
-    }
-    block.emplace("selector", One(std::move(s)));
-  }
-  if (allocation->Template) block.emplace("template", AllocationTemplate(*allocation->Template));
-  return One(std::move(block));
-}
-
 cty::Value Assignments(const oa::List<V1Assignment>& assignments) {
   std::vector<cty::Value> blocks;
   for (const V1Assignment* a : Present(assignments)) {
@@ -83,12 +46,13 @@ cty::Value Assignments(const oa::List<V1Assignment>& assignments) {
     if (a->Mode) block.emplace("mode", Text(a->Mode->str()));
     if (a->AllocationClaimTemplate && a->AllocationClaimTemplate->Spec) {
       const V1AllocationClaimSpec& spec = *a->AllocationClaimTemplate->Spec;
-      block.emplace("allocation_claim_template", One({
-                                                     {"ip_family", Text(EnumText(spec.IPFamily))},
-                                                     {"prefix_length", Int(spec.PrefixLength)},
-                                                     {"reclaim_policy", ReclaimPolicy(spec.ReclaimPolicy)},
-                                                     {"allocation", Allocation(spec.Allocation)},
-                                                 }));
+      block.emplace("allocation_claim_template",
+                    One({
+                        {"ip_family", Text(EnumText(spec.IPFamily))},
+                        {"prefix_length", Int(spec.PrefixLength)},
+                        {"reclaim_policy", flattenComputeNetworkAllocationReclaimPolicy(spec.ReclaimPolicy)},
+                        {"allocation", flattenComputeNetworkAllocationClaimSpecAllocation(spec.Allocation)},
+                    }));
     }
     blocks.push_back(Block(std::move(block)));
   }

@@ -25,4 +25,12 @@ sdk::schema::Diagnostics validateObjectStorageBucketVisibility(const sdk::cty::V
                                                    sdk::openapi::QuoteText(text)))};
 }
 
+sdk::schema::Diagnostics validateAllocationSlug(const sdk::cty::Value& value, const sdk::cty::Path& path) {
+  const std::string& text = value.AsString();
+  if (text.find('/') == std::string::npos) return {};
+  return {sdk::schema::ErrorDiagnostic(fmt::format(
+      "{} must not contain \"/\", which separates the stack from the slug in the resource ID: got {}",
+      sdk::openapi::QuoteText(path.ToString()), sdk::openapi::QuoteText(text)))};
+}
+
 }  // namespace provider

@@ -14,4 +14,8 @@ sdk::schema::Diagnostics validateSubnet(const sdk::cty::Value& value, const sdk:
 sdk::schema::Diagnostics validateObjectStorageBucketVisibility(const sdk::cty::Value& value,
                                                                const sdk::cty::Path& path);
 
+// A slug without "/": the resource ID of an allocation or a claim joins the stack and the slug with "/", so a
+// slug that holds one would make an ID that can never be split again.
+sdk::schema::Diagnostics validateAllocationSlug(const sdk::cty::Value& value, const sdk::cty::Path& path);
+
 }  // namespace provider

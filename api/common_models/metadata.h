@@ -1,5 +1,6 @@
 // The metadata shape of API objects with a resource name (V1Metadata of the workload API, Metav1Metadata of
 // the networking API's allocations): labels, annotations, version and the platform's read-only timestamps.
+// `MapFlags` are the field flags of the labels and annotations.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 namespace common_models {
 
-template <RecordName Name, class StringMap>
+template <RecordName Name, class StringMap, unsigned MapFlags = 0>
 struct Metadata {
   std::optional<StringMap> Annotations{};
   std::optional<sdk::openapi::DateTime> CreatedAt{};
@@ -24,10 +25,10 @@ struct Metadata {
     using sdk::openapi::kReadOnly;
     static const sdk::openapi::Table table(Name.view(),
                                            {
-                                               {"annotations", &Metadata::Annotations},
+                                               {"annotations", &Metadata::Annotations, MapFlags},
                                                {"createdAt", &Metadata::CreatedAt, kReadOnly},
                                                {"deleteRequestedAt", &Metadata::DeleteRequestedAt, kReadOnly},
-                                               {"labels", &Metadata::Labels},
+                                               {"labels", &Metadata::Labels, MapFlags},
                                                {"resourceName", &Metadata::ResourceName},
                                                {"updatedAt", &Metadata::UpdatedAt, kReadOnly},
                                                {"version", &Metadata::Version},

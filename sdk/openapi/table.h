@@ -25,6 +25,8 @@ enum FieldFlag : unsigned {
   kReadOnly = 1u << 0,
   // Written even when empty (false, 0, "").
   kAlwaysWritten = 1u << 1,
+  // An optional field written whenever it is present, an empty map or list included; left out when absent.
+  kWrittenWhenPresent = 1u << 2,
 };
 
 class Field {
@@ -46,6 +48,7 @@ class Field {
   const Type& type() const { return *type_; }
   bool read_only() const { return (flags_ & kReadOnly) != 0; }
   bool always_written() const { return (flags_ & kAlwaysWritten) != 0; }
+  bool written_when_present() const { return (flags_ & kWrittenWhenPresent) != 0; }
 
   // The member inside `record`, which must be of the table's record type.
   void* In(void* record) const { return access_(record, member_); }

@@ -6,10 +6,13 @@ namespace sdk::openapi::engine {
 namespace {
 
 // Empty fields are left out, except date-times held by value and lists, which are always written. A map or a
-// named list type is left out when absent or empty.
+// named list type is left out when absent or empty, unless its field is written whenever present.
 bool Omitted(const Field& field, const void* v) {
   if (field.always_written()) return false;
   const Type& t = field.type();
+  if (field.written_when_present() && t.kind() == Kind::Optional) {
+    return !static_cast<const OptionalType&>(t).Has(v);
+  }
   if (t.kind() == Kind::DateTime) return false;
   if (t.kind() != Kind::Optional) return IsZero(t, v);
   const auto& o = static_cast<const OptionalType&>(t);

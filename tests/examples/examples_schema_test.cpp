@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "provider/provider.h"
+#include "provider/resource_corvellan_compute_network_allocation_claim.h"
 #include "provider/resource_corvellan_compute_workload.h"
 #include "sdk/schema/core_schema.h"
 #include "tests/examples/hcl_scan.h"
@@ -64,16 +66,42 @@ void Check(const hclscan::Body& body, const CoreBlock& schema, const std::string
   }
 }
 
-// The announced schema does not carry conflicts, so they come from the resource's declaration.
-void CheckWorkloadConflicts(const hclscan::Body& body, std::vector<std::string>& problems) {
-  auto present = [&](const std::string& key) {
-    return std::ranges::count(body.attributes, key) > 0 ||
-           std::ranges::any_of(body.blocks, [&](const auto& b) { return b.type == key; });
-  };
-  for (const auto& [key, schema] : provider::resourceComputeWorkload().schema) {
-    if (!present(key)) continue;
-    for (const std::string& other : schema.conflicts_with) {
-      if (present(other)) problems.push_back(key + ": conflicts with " + other);
+// Whether the flat key ("container", "allocation.0.name") is set in the body.
+bool Present(const hclscan::Body& body, std::string_view key) {
+  const size_t dot = key.find('.');
+  const std::string name(key.substr(0, dot));
+  if (dot == std::string_view::npos) {
+    return std::ranges::count(body.attributes, name) > 0 ||
+           std::ranges::any_of(body.blocks, [&](const auto& b) { return b.type == name; });
+  }
+  const std::string_view rest = key.substr(dot + 1);
+  const size_t index_end = rest.find('.');
+  const size_t index = std::stoul(std::string(rest.substr(0, index_end)));
+  size_t seen = 0;
+  for (const hclscan::Block& b : body.blocks) {
+    if (b.type != name || seen++ != index) continue;
+    return index_end == std::string_view::npos || Present(b.body, rest.substr(index_end + 1));
+  }
+  return false;
+}
+
+// The announced schema does not carry conflicts, so they come from the resource's declaration; each key set
+// in the body (at the flat path `prefix`) is held against the keys it conflicts with.
+void CheckConflicts(const hclscan::Body& root, const hclscan::Body& body,
+                    const sdk::schema::SchemaMap& schema, const std::string& prefix,
+                    std::vector<std::string>& problems) {
+  for (const auto& [key, s] : schema) {
+    if (!Present(body, key)) continue;
+    for (const std::string& other : s.conflicts_with) {
+      if (Present(root, other)) problems.push_back(prefix + key + ": conflicts with " + other);
+    }
+    const sdk::schema::Resource* nested = s.ElemResource();
+    if (nested == nullptr) continue;
+    size_t index = 0;
+    for (const hclscan::Block& b : body.blocks) {
+      if (b.type != key) continue;
+      CheckConflicts(root, b.body, nested->schema, prefix + key + "." + std::to_string(index++) + ".",
+                     problems);
     }
   }
 }
@@ -85,6 +113,21 @@ std::vector<const hclscan::Block*> Blocks(const hclscan::Body& file, std::string
     if (b.type == type && !b.labels.empty() && b.labels[0] == label) out.push_back(&b);
   }
   return out;
+}
+
+TEST(Examples, TheConflictCheckFindsKeysSetTogetherInNestedBlocks) {
+  auto body = hclscan::Scan(R"(
+    allocation {
+      name = "pool"
+      selector {
+        allocation_class = "public"
+      }
+    })");
+  ASSERT_TRUE(body.has_value()) << body.error().message();
+  std::vector<std::string> problems;
+  CheckConflicts(*body, *body, provider::resourceComputeNetworkAllocationClaim().schema, "", problems);
+  EXPECT_EQ(problems, (std::vector<std::string>{"allocation.0.name: conflicts with allocation.0.selector",
+                                                "allocation.0.selector: conflicts with allocation.0.name"}));
 }
 
 TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
@@ -110,14 +153,15 @@ TEST(Examples, UseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   for (const hclscan::Block* w : workloads) {
     problems.clear();
     Check(w->body, **workload, "", problems);
-    CheckWorkloadConflicts(w->body, problems);
+    CheckConflicts(w->body, w->body, provider::resourceComputeWorkload().schema, "", problems);
     EXPECT_EQ(problems, std::vector<std::string>{}) << "resource at line " << w->line;
   }
+
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
 }
 
 // The example folder of every other resource type: every resource block in it, of whatever type, against the
-// announced schema of its type.
+// announced schema of its type and the conflicts its definition declares.
 TEST(Examples, OtherResourceExamplesUseOnlyWhatThePluginAnnouncesAndEverythingItRequires) {
   auto plugin = testhost::Plugin::Start();
   ASSERT_TRUE(plugin.has_value()) << plugin.error().message();
@@ -131,7 +175,9 @@ TEST(Examples, OtherResourceExamplesUseOnlyWhatThePluginAnnouncesAndEverythingIt
       {"corvellan_compute_vpc_network", 2},   {"corvellan_compute_vpc_network_subnet", 2},
       {"corvellan_compute_vpc_route", 1},     {"corvellan_compute_network_policy", 1},
       {"corvellan_object_storage_bucket", 2},
+      {"corvellan_compute_network_allocation", 1}, {"corvellan_compute_network_allocation_claim", 3},
   };
+  const auto definitions = provider::Provider().resources;
   for (const Folder& folder : folders) {
     auto file = ScanExample(folder.type + "/main.tf");
     ASSERT_TRUE(file.has_value()) << file.error().message();
@@ -142,6 +188,7 @@ TEST(Examples, OtherResourceExamplesUseOnlyWhatThePluginAnnouncesAndEverythingIt
       ASSERT_TRUE(resource.has_value()) << folder.type << ": " << resource.error().message();
       std::vector<std::string> problems;
       Check(block.body, **resource, "", problems);
+      CheckConflicts(block.body, block.body, definitions.at(block.labels[0]).schema, "", problems);
       EXPECT_EQ(problems, std::vector<std::string>{}) << folder.type << ": resource at line " << block.line;
     }
   }

@@ -1,0 +1,130 @@
+// The steps that allocations and allocation claims share. Both are written through long-running operations:
+// every create, update and delete answers an operation that the step awaits once, and the object is addressed
+// by the stack and slug of its resource ID ("stack/slug"), so an object imported from another stack than the
+// configured one is read, changed and deleted where it lives.
+//
+// `Kind` names the object and holds its conversions and its four calls:
+//   kWhat ("network allocation"), kRecord ("allocation"),
+//   Convert(data) and ConvertUpdate(data): the record to create and the record to update with,
+//   Create(ctx, config, stack, record), Get(ctx, config, stack, slug), Update(ctx, config, stack, slug,
+//   record), Delete(ctx, config, stack, slug): the calls, each answering its operation's result, Held(get
+//   answer): the record the read answer holds, or null, Flatten(data, record): writes the state keys in their
+//   order, GetDefault, UpdateDefault: the catch-all answers that carry a 404.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "provider/ipam_operation.h"
+#include "provider/resource_steps.h"
+#include "provider/structure_compute_network_allocation_core.h"
+#include "sdk/openapi/model.h"
+
+namespace provider::allocation_steps {
+
+using sdk::schema::Diagnostics;
+using sdk::schema::ResourceData;
+
+// Runs `step` with the stack and slug of the resource ID; an ID of another form fails before any request.
+template <class Step>
+Diagnostics OnAllocation(const ResourceData& data, Step step) {
+  return WithCompositeID(data, "allocation", parseAllocationID, std::move(step));
+}
+
+// Awaits the operation that a write answered. A wait that fails, and an operation that is done with an error,
+// fail with the wait's text or with "<what> <failed>: <error status>".
+template <class Kind>
+Diagnostics Await(const sdk::Context& ctx, const Config& config, const std::string& stack,
+                  const ipam_models::V1Operation& started, std::string_view failed) {
+  auto done = waitForIPAMOperationToBeDone(ctx, started.Name, stack, config);
+  if (!done) return StepError(done.error().message());
+  if (done->Error) {
+    return StepError(fmt::format("{} {}: {}", Kind::kWhat, failed, sdk::openapi::Render(*done->Error)));
+  }
+  return {};
+}
+
+// Reads the object into state. Right after a create the object must be there: a 404 then is an error, and
+// the ID stays so that the host keeps the object the platform accepted.
+template <class Kind>
+Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config,
+                 bool after_create = false) {
+  return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
+    const std::string failed = fmt::format("failed to read {}", Kind::kWhat);
+    auto got = Kind::Get(ctx, config, stack, slug);
+    if (!got) {
+      if (after_create && IsNotFound<typename Kind::GetDefault>(got.error())) {
+        return CallError(fmt::format("the {} was created but could not be read back", Kind::kWhat),
+                         got.error());
+      }
+      return GoneOrFailed<typename Kind::GetDefault>(got.error(), data, failed);
+    }
+    const auto* record = Kind::Held(*got);
+    if (record == nullptr) return StepError(fmt::format("{}: the answer holds no {}", failed, Kind::kRecord));
+    if (!record->Metadata)
+      return StepError(fmt::format("{}: the {} holds no metadata", failed, Kind::kRecord));
+    if (!record->Spec) return StepError(fmt::format("{}: the {} holds no spec", failed, Kind::kRecord));
+    if (auto written = Kind::Flatten(data, *record); !written) return StepError(written.error().message());
+    return {};
+  });
+}
+
+// The ID is set as soon as the platform accepts the object: a wait that fails afterwards leaves an object the
+// host must know about, so that it records it and replaces it on the next apply.
+template <class Kind>
+Diagnostics Create(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
+  return WithNetworkingConfig(meta, [&](const Config& config) {
+    auto created = Kind::Create(ctx, config, config.StackID, Kind::Convert(data));
+    if (!created) return CallError(fmt::format("failed to create {}", Kind::kWhat), created.error());
+    data.SetId(formatAllocationID(config.StackID, data.Get("slug").AsString()));
+    if (auto waited = Await<Kind>(ctx, config, config.StackID, created->Payload, "operation failed");
+        !waited.empty()) {
+      return waited;
+    }
+    return Read<Kind>(ctx, data, config, true);
+  });
+}
+
+template <class Kind>
+Diagnostics ReadStep(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
+  return WithNetworkingConfig(meta, [&](const Config& config) { return Read<Kind>(ctx, data, config); });
+}
+
+// An object the platform no longer holds (404) clears the ID without a diagnostic, and nothing is read.
+template <class Kind>
+Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
+  return WithNetworkingConfig(meta, [&](const Config& config) {
+    return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
+      auto updated = Kind::Update(ctx, config, stack, slug, Kind::ConvertUpdate(data));
+      if (!updated) {
+        return GoneOrFailed<typename Kind::UpdateDefault>(updated.error(), data,
+                                                          fmt::format("failed to update {}", Kind::kWhat));
+      }
+      if (auto waited = Await<Kind>(ctx, config, stack, updated->Payload, "update operation failed");
+          !waited.empty()) {
+        return waited;
+      }
+      return Read<Kind>(ctx, data, config);
+    });
+  });
+}
+
+// A 404 is a failure here like any other: the object was expected to be there.
+template <class Kind>
+Diagnostics Delete(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
+  return WithNetworkingConfig(meta, [&](const Config& config) {
+    return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
+      auto deleted = Kind::Delete(ctx, config, stack, slug);
+      if (!deleted) return CallError(fmt::format("failed to delete {}", Kind::kWhat), deleted.error());
+      if (auto waited = Await<Kind>(ctx, config, stack, deleted->Payload, "delete operation failed");
+          !waited.empty()) {
+        return waited;
+      }
+      data.SetId("");
+      return {};
+    });
+  });
+}
+
+}  // namespace provider::allocation_steps

@@ -1,0 +1,66 @@
+#include "provider/resource_corvellan_compute_network_allocation_claim.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "provider/resource_corvellan_compute_network_allocation_claim_steps.h"
+#include "provider/resource_corvellan_core.h"
+#include "provider/resource_corvellan_network_allocation_core.h"
+#include "provider/resource_steps.h"
+
+namespace provider {
+
+using sdk::schema::Resource;
+using sdk::schema::Schema;
+
+namespace {
+
+Resource ClaimStatus() {
+  return {.schema = {
+              {"prefix", Schema::String().Required()},
+              {"allocation", Schema::String().Required()},
+              {"resource_binding", SingleBlock(resourceComputeNetworkAllocationResourceBinding()).Optional()},
+              {"conditions", resourceComputeNetworkAllocationConditions()},
+          }};
+}
+
+// A claim names, selects or describes its allocation: one way at most.
+Schema ClaimAllocation() {
+  Resource choice = resourceComputeNetworkAllocationChoice();
+  constexpr std::string_view kWays[] = {"name", "selector", "template"};
+  for (std::string_view way : kWays) {
+    std::vector<std::string> others;
+    for (std::string_view other : kWays) {
+      if (other != way) others.push_back("allocation.0." + std::string(other));
+    }
+    choice.schema.find(way)->second.conflicts_with = std::move(others);
+  }
+  return SingleBlock(std::move(choice));
+}
+
+}  // namespace
+
+Resource resourceComputeNetworkAllocationClaim() {
+  Resource r{.schema = resourceComputeNetworkAllocationObjectSchema()};
+  // The update request carries only the name, the metadata, the reclaim policy and the resource binding, so
+  // a change of the family, the prefix length or the allocation can only take effect on a new claim.
+  r.schema.merge(sdk::schema::SchemaMap{
+      {"ip_family", Schema::String().Required().ForceNew()},
+      {"prefix_length", Schema::Int32().Required().ForceNew()},
+      {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
+      {"resource_binding", SingleBlock(resourceComputeNetworkAllocationResourceBinding()).Optional()},
+      {"allocation", ClaimAllocation().Optional().ForceNew()},
+      {"status", SingleBlock(ClaimStatus()).Optional().Computed()},
+  });
+  r.create = resourceComputeNetworkAllocationClaimCreate;
+  r.read = resourceComputeNetworkAllocationClaimRead;
+  r.update = resourceComputeNetworkAllocationClaimUpdate;
+  r.del = resourceComputeNetworkAllocationClaimDelete;
+  // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
+  r.importer = sdk::schema::Importer{importByResourceID};
+  r.changed_by_update = {"version"};
+  return r;
+}
+
+}  // namespace provider

@@ -1,0 +1,69 @@
+// The networking fixture with the fake platform's allocations, claims and long-running operations on its
+// store, and the provider configured for a stack named as the platform names stacks (hexadecimal, so that
+// operation names shorten). A test declares the tolerated problems it expects.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/provider/vpc_e2e/vpc_fixture.h"
+#include "tests/support/platform_ipam/allocation_api.h"
+
+namespace allocation_e2e {
+
+using hostrun::Action;
+using nlohmann::json;
+using sdk::cty::Value;
+
+inline constexpr const char* kAllocation = "corvellan_compute_network_allocation";
+inline constexpr const char* kClaim = "corvellan_compute_network_allocation_claim";
+inline constexpr const char* kStack = "5ac0-0001";
+inline constexpr const char* kOtherStack = "5ac0-0002";
+
+class AllocationE2E : public vpc_e2e::VpcE2E {
+ protected:
+  AllocationE2E() : operations_(platform_), allocations_(platform_, api_.Store(), operations_) {
+    stack_ = kStack;
+  }
+
+  hostrun::Object Nothing(std::string_view type, const json&) { return VpcE2E::Nothing(type); }
+  // A create that succeeds; the platform's status block appears in the apply, where the plan could only
+  // leave it out.
+  hostrun::Applied Create(std::string_view type, const json& config) {
+    host_->ExpectTolerated({"apply: .status: block count changed from 0 to 1"});
+    return VpcE2E::Create(type, config);
+  }
+  hostrun::Planned Plan(std::string_view type, const hostrun::Object& current, const json& config) {
+    auto plan = host_->Plan(type, current, Config(type, config));
+    EXPECT_TRUE(plan) << plan.error().message();
+    return plan.value_or(hostrun::Planned());
+  }
+  // The plan of a configuration that leaves out the status the state holds: it keeps the status, which the
+  // host tolerates.
+  Action SettledPlan(std::string_view type, const hostrun::Object& current, const json& config) {
+    host_->ExpectTolerated({"plan: .status: block count in plan (1) disagrees with count in config (0)"});
+    return PlanAction(type, current, config);
+  }
+
+  // The requests since the last ClearRequests, as "<method> <path>", the token endpoint left out.
+  std::vector<std::string> Trail() {
+    std::vector<std::string> out;
+    for (const auto& r : platform_.Requests()) {
+      if (r.path != fake::Platform::kTokenPath) out.push_back(r.method + " " + r.path);
+    }
+    return out;
+  }
+  static std::string WaitPath(std::string_view stack, const std::string& name) {
+    return fake::OperationsAPI::WaitPath(stack, name);
+  }
+  std::string LastOperation(std::string_view stack = kStack) const {
+    auto names = operations_.Names(stack);
+    return names.empty() ? std::string() : names.back();
+  }
+
+  fake::OperationsAPI operations_;
+  fake::AllocationAPI allocations_;
+};
+
+}  // namespace allocation_e2e
