@@ -9,7 +9,7 @@
 //   Create(ctx, config, stack, record), Get(ctx, config, stack, slug), Update(ctx, config, stack, slug,
 //   record), Delete(ctx, config, stack, slug): the calls, each answering its operation's result, Held(get
 //   answer): the record the read answer holds, or null, Flatten(data, record): writes the state keys in their
-//   order, GetDefault, UpdateDefault: the catch-all answers that carry a 404.
+//   order, GetDefault: the read's catch-all answer, which carries a 404.
 #pragma once
 
 #include <fmt/format.h>
@@ -91,16 +91,13 @@ Diagnostics ReadStep(const sdk::Context& ctx, ResourceData& data, const sdk::sch
   return WithNetworkingConfig(meta, [&](const Config& config) { return Read<Kind>(ctx, data, config); });
 }
 
-// An object the platform no longer holds (404) clears the ID without a diagnostic, and nothing is read.
+// A failed update call, a 404 included, is reported and keeps the ID (see GoneOrFailed); nothing is read.
 template <class Kind>
 Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
   return WithNetworkingConfig(meta, [&](const Config& config) {
     return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
       auto updated = Kind::Update(ctx, config, stack, slug, Kind::ConvertUpdate(data));
-      if (!updated) {
-        return GoneOrFailed<typename Kind::UpdateDefault>(updated.error(), data,
-                                                          fmt::format("failed to update {}", Kind::kWhat));
-      }
+      if (!updated) return CallError(fmt::format("failed to update {}", Kind::kWhat), updated.error());
       if (auto waited = Await<Kind>(ctx, config, stack, updated->Payload, "update operation failed");
           !waited.empty()) {
         return waited;

@@ -14,7 +14,6 @@ struct ClaimKind {
   static constexpr std::string_view kWhat = "network allocation claim";
   static constexpr std::string_view kRecord = "allocation claim";
   using GetDefault = GetAllocationClaimDefault;
-  using UpdateDefault = UpdateAllocationClaimDefault;
 
   static V1AllocationClaim Convert(const sdk::schema::ResourceData& data) {
     return convertComputeNetworkAllocationClaim(data);

@@ -14,7 +14,6 @@ struct AllocationKind {
   static constexpr std::string_view kWhat = "network allocation";
   static constexpr std::string_view kRecord = "allocation";
   using GetDefault = GetAllocationDefault;
-  using UpdateDefault = UpdateAllocationDefault;
 
   static V1Allocation Convert(const sdk::schema::ResourceData& data) {
     return convertComputeNetworkAllocation(data);
