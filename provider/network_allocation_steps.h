@@ -88,8 +88,7 @@ Diagnostics ReadStep(const sdk::Context& ctx, ResourceData& data, const sdk::sch
   return WithNetworkingConfig(meta, [&](const Config& config) { return Read<Kind>(ctx, data, config); });
 }
 
-// A 404 is a failure like any other: answering success without the object would leave the host without the
-// object it asked to update. The next refresh drops an object that is gone.
+// A failed update call, a 404 included, is reported and keeps the ID (see GoneOrFailed); nothing is read.
 template <class Kind>
 Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
   return WithNetworkingConfig(meta, [&](const Config& config) {

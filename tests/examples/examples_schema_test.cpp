@@ -172,13 +172,10 @@ TEST(Examples, OtherResourceExamplesUseOnlyWhatThePluginAnnouncesAndEverythingIt
     size_t count;  // resource blocks of the folder's own type
   };
   const Folder folders[] = {
-      {"corvellan_compute_vpc_network", 2},
-      {"corvellan_compute_vpc_network_subnet", 2},
-      {"corvellan_compute_vpc_route", 1},
-      {"corvellan_compute_network_policy", 1},
+      {"corvellan_compute_vpc_network", 2},   {"corvellan_compute_vpc_network_subnet", 2},
+      {"corvellan_compute_vpc_route", 1},     {"corvellan_compute_network_policy", 1},
       {"corvellan_object_storage_bucket", 2},
-      {"corvellan_compute_network_allocation", 1},
-      {"corvellan_compute_network_allocation_claim", 3},
+      {"corvellan_compute_network_allocation", 1}, {"corvellan_compute_network_allocation_claim", 3},
   };
   const auto definitions = provider::Provider().resources;
   for (const Folder& folder : folders) {

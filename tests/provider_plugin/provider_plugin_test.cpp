@@ -88,12 +88,11 @@ TEST_F(ProviderPlugin, SchemaHasFiveOptionalTextSettingsThreeSensitive) {
   EXPECT_TRUE(running_.schema.provider.block_types.empty());
   std::vector<std::string> resources;
   for (const auto& [name, block] : running_.schema.resources) resources.push_back(name);
-  EXPECT_EQ(resources,
-            (std::vector<std::string>{"corvellan_compute_network_allocation",
-                                      "corvellan_compute_network_allocation_claim",
-                                      "corvellan_compute_network_policy", "corvellan_compute_vpc_network",
-                                      "corvellan_compute_vpc_network_subnet", "corvellan_compute_vpc_route",
-                                      "corvellan_compute_workload", "corvellan_object_storage_bucket"}));
+  EXPECT_EQ(resources, (std::vector<std::string>{
+                           "corvellan_compute_network_allocation", "corvellan_compute_network_allocation_claim",
+                           "corvellan_compute_network_policy", "corvellan_compute_vpc_network",
+                           "corvellan_compute_vpc_network_subnet", "corvellan_compute_vpc_route",
+                           "corvellan_compute_workload", "corvellan_object_storage_bucket"}));
   EXPECT_TRUE(running_.schema.response.data_source_schemas().empty());
 }
 

@@ -117,16 +117,17 @@ TEST_F(AllocationE2E, AnUpdateOrDeleteWhoseOperationFailsIsOneDiagnosticAndKeeps
 
     EXPECT_EQ(Text(updated.object, "name"), "Edge");
 
-    // An update that finds the object gone is a failure too, and keeps the object until the next refresh.
-    platform_.Script("PATCH", k.object, fake::Reply::Json(404, fake::Platform::StatusBody(5, "gone")));
+    // An update the platform answers with 404 is a failure that keeps the object; the next refresh drops it.
+    platform_.Script("PATCH", k.object, fake::Reply::Json(404, fake::Platform::StatusBody(5, "not here")));
     host_->ExpectTolerated(
         {"plan: .status: block count in plan (1) disagrees with count in config (0)",
          "final plan: .status: block count in plan (1) disagrees with count in config (0)"});
-    auto vanished = Apply(k.type, created.object, changed);
-    ASSERT_EQ(vanished.diagnostics.size(), 1u);
-    EXPECT_EQ(vanished.diagnostics[0].summary,
-              fmt::format("failed to update {}: a 404 error was returned from Corvellan: \"gone\"", k.what));
-    EXPECT_EQ(Id(vanished.object), Id(created.object));
+    auto gone = Apply(k.type, created.object, changed);
+    ASSERT_EQ(gone.diagnostics.size(), 1u);
+    EXPECT_EQ(
+        gone.diagnostics[0].summary,
+        fmt::format("failed to update {}: a 404 error was returned from Corvellan: \"not here\"", k.what));
+    EXPECT_EQ(Id(gone.object), Id(created.object));
 
     operations_.FailNext(9, "no room");
     auto deleted = host_->Destroy(k.type, created.object);

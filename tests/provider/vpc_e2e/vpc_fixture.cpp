@@ -5,7 +5,7 @@
 namespace vpc_e2e {
 
 std::string VpcE2E::SeedNetwork(const std::string& slug) {
-  json network = api_.Store().Seed(api_.Networks(), {kStack},
+  json network = api_.Store().Seed(api_.Networks(), {stack_},
                                    {{"name", slug}, {"slug", slug}, {"rootSubnet", "10.0.0.0/16"}});
   return network["id"];
 }
