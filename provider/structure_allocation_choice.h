@@ -74,7 +74,8 @@ std::optional<Selector> ConvertSelector(const sdk::cty::Value* block) {
   return out;
 }
 
-// A template is an allocation of which only the spec is filled.
+// A template is an allocation of which only the settings (prefix length, family, class, selectors) are
+// filled.
 template <class Allocation>
 std::optional<Allocation> ConvertTemplate(const sdk::cty::Value* block) {
   if (block == nullptr) return std::nullopt;

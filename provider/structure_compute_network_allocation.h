@@ -9,7 +9,8 @@
 
 namespace provider {
 
-// The whole allocation: name, slug, labels, annotations and the spec; no selector terms give an empty list.
+// The whole allocation: name, slug, labels, annotations and its settings; no selector terms give an empty
+// list.
 ipam_models::V1Allocation convertComputeNetworkAllocation(const sdk::schema::ResourceData& data);
 // What an update carries: the name, labels, annotations and the reclaim policy.
 ipam_models::V1Allocation convertComputeNetworkAllocationUpdate(const sdk::schema::ResourceData& data);

@@ -9,7 +9,7 @@
 
 namespace provider {
 
-// The whole claim: name, slug, labels, annotations and the spec with its allocation reference.
+// The whole claim: name, slug, labels, annotations and its settings with the allocation reference.
 ipam_models::V1AllocationClaim convertComputeNetworkAllocationClaim(const sdk::schema::ResourceData& data);
 // What an update carries: the name, labels, annotations, the reclaim policy and the resource binding.
 ipam_models::V1AllocationClaim convertComputeNetworkAllocationClaimUpdate(

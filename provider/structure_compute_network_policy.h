@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "api/ipam/ipam_models/network_policy_spec_policy_type.h"
+#include "api/ipam/ipam_models/network_policy_policy_type.h"
 #include "api/ipam/ipam_models/v1_egress.h"
 #include "api/ipam/ipam_models/v1_host_rule.h"
 #include "api/ipam/ipam_models/v1_ingress.h"

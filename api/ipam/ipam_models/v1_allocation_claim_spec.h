@@ -1,7 +1,7 @@
 // What an allocation claim asks for.
 #pragma once
 
-#include "api/ipam/ipam_models/allocation_claim_spec_allocation_claim_spec_allocation.h"
+#include "api/ipam/ipam_models/allocation_claim_choice.h"
 #include "api/ipam/ipam_models/allocation_types.h"
 #include "api/ipam/ipam_models/v1_reclaim_policy.h"
 #include "api/ipam/ipam_models/v1_typed_resource_reference.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "api/ipam/ipam_models/network_match_expression.h"
-#include "api/ipam/ipam_models/network_policy_spec_policy_type.h"
+#include "api/ipam/ipam_models/network_policy_policy_type.h"
 #include "api/ipam/ipam_models/v1_egress.h"
 #include "api/ipam/ipam_models/v1_ingress.h"
 

@@ -84,7 +84,7 @@ TEST(AllocationRecords, FailuresKeepTheNamesOfTheirChecks) {
        },
        "[lastTransitionTime:601]"},
       {"spec family", [] { return Check(WithFamily("IP_FAMILY_UNSPECIFIED")); }, "[ipFamily:606]"},
-      {"bad action in the spec of a create body",
+      {"bad action in the settings of a create body",
        [] {
          return Check(im::V1CreateAllocationRequest{
              .Allocation = im::V1Allocation{.Spec = im::V1AllocationSpec{.ReclaimPolicy = Reclaim("KEEP")}}});

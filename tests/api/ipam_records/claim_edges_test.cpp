@@ -73,7 +73,7 @@ TEST(AllocationClaimRecords, FailuresKeepTheNamesOfTheirChecks) {
   const Case cases[] = {
       {"empty claim", [] { return Check(im::V1AllocationClaim{}) + CheckRequest(im::V1AllocationClaim{}); },
        ""},
-      {"bad family in the spec",
+      {"bad family in the settings",
        [] {
          return Check(
              im::V1AllocationClaim{.Spec = im::V1AllocationClaimSpec{.IPFamily = im::V1IPFamily("ipv6")}});

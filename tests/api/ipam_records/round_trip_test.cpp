@@ -3,8 +3,8 @@
 // with the other APIs' statuses.
 #include <gtest/gtest.h>
 
-#include "api/ipam/ipam_models/allocation_claim_spec_allocation_claim_spec_allocation.h"
-#include "api/ipam/ipam_models/allocation_claim_spec_allocation_claim_spec_allocation_selector.h"
+#include "api/ipam/ipam_models/allocation_claim_choice.h"
+#include "api/ipam/ipam_models/allocation_claim_choice_selector.h"
 #include "api/ipam/ipam_models/corvellan_rpc_bad_request.h"
 #include "api/ipam/ipam_models/corvellan_rpc_help.h"
 #include "api/ipam/ipam_models/corvellan_rpc_localized_message.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation.h"
-#include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation_selector.h"
+#include "api/workload/workload_models/allocation_claim_choice.h"
+#include "api/workload/workload_models/allocation_claim_choice_selector.h"
 #include "api/workload/workload_models/container_status_running.h"
 #include "api/workload/workload_models/container_status_terminated.h"
 #include "api/workload/workload_models/container_status_waiting.h"

@@ -1,7 +1,7 @@
 // The allocation a claim takes from: by name, by selector or as a full template.
 #pragma once
 
-#include "api/workload/workload_models/allocation_claim_spec_allocation_claim_spec_allocation_selector.h"
+#include "api/workload/workload_models/allocation_claim_choice_selector.h"
 #include "api/workload/workload_models/allocation_types.h"
 #include "api/workload/workload_models/v1_allocation.h"
 

@@ -1,7 +1,7 @@
 // The allocation a claim takes from: by name, by selector or as a template.
 #pragma once
 
-#include "api/ipam/ipam_models/allocation_claim_spec_allocation_claim_spec_allocation_selector.h"
+#include "api/ipam/ipam_models/allocation_claim_choice_selector.h"
 #include "api/ipam/ipam_models/allocation_types.h"
 #include "api/ipam/ipam_models/v1_allocation.h"
 
