@@ -12,28 +12,16 @@ using sdk::schema::ResourceData;
 using sdk::schema::Schema;
 using sdk::schema::SchemaMap;
 
-bool suppressLetterCase(std::string_view, std::string_view old_value, std::string_view new_value,
-                        const ResourceData&) {
-  return sdk::http::EqualFold(old_value, new_value);
-}
-
-Schema EnumerationText() { return Schema::String().DiffSuppress(suppressLetterCase); }
+Schema EnumerationText() { return Schema::String().FoldCase(); }
 
 namespace {
-
-using Hook = bool (*)(std::string_view, std::string_view, std::string_view, const ResourceData&);
-
-bool IgnoresLetterCase(const Schema& s) {
-  const Hook* hook = s.diff_suppress.target<Hook>();
-  return hook != nullptr && *hook == &suppressLetterCase;
-}
 
 bool Known(const cty::Value& v) { return !v.IsNull() && v.IsKnown(); }
 bool Known(const cty::Value& v, cty::Kind kind) { return Known(v) && v.type().kind() == kind; }
 
 // Whether anything under `s` ignores letter case: most attributes need no walk at all.
 bool Marked(const Schema& s) {
-  if (IgnoresLetterCase(s)) return true;
+  if (s.fold_case) return true;
   if (const Schema* e = s.ElemSchema()) return Marked(*e);
   if (const sdk::schema::Resource* r = s.ElemResource()) {
     return std::any_of(r->schema.begin(), r->schema.end(), [](const auto& m) { return Marked(m.second); });

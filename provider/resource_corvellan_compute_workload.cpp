@@ -117,7 +117,7 @@ Resource Port() {
   return {.schema = {
               {"name", Schema::String().Required()},
               {"port", Schema::Int32().Required()},
-              {"protocol", Schema::String().Optional().Default("tcp").DiffSuppress(suppressLetterCase)},
+              {"protocol", Schema::String().Optional().Default("tcp").FoldCase()},
               {"enable_implicit_network_policy", Schema::Bool().Optional().Default(false)},
           }};
 }
@@ -126,7 +126,7 @@ Resource HTTPCheck() {
   return {.schema = {
               {"path", Schema::String().Optional().Default("/")},
               {"port", Schema::Int32().Required()},
-              {"scheme", Schema::String().Optional().Default("http").DiffSuppress(suppressLetterCase)},
+              {"scheme", Schema::String().Optional().Default("http").FoldCase()},
               {"http_headers", StringMap().Optional()},
           }};
 }
