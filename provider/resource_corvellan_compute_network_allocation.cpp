@@ -1,5 +1,6 @@
 #include "provider/resource_corvellan_compute_network_allocation.h"
 
+#include "provider/letter_case.h"
 #include "provider/resource_corvellan_compute_network_allocation_steps.h"
 #include "provider/resource_corvellan_core.h"
 #include "provider/resource_corvellan_network_allocation_core.h"
@@ -28,7 +29,7 @@ Resource resourceComputeNetworkAllocation() {
   // the family, the prefix length or the selectors can only take effect on a new allocation.
   r.schema.merge(sdk::schema::SchemaMap{
       {"allocation_class", Schema::String().Required().ForceNew()},
-      {"ip_family", Schema::String().Required().ForceNew()},
+      {"ip_family", EnumerationText().Required().ForceNew()},
       {"prefix_length", Schema::Int32().Required().ForceNew()},
       {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
       {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional().ForceNew()},

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "provider/letter_case.h"
 #include "provider/resource_corvellan_compute_network_allocation_claim_steps.h"
 #include "provider/resource_corvellan_core.h"
 #include "provider/resource_corvellan_network_allocation_core.h"
@@ -46,7 +47,7 @@ Resource resourceComputeNetworkAllocationClaim() {
   // The update request carries only the name, the metadata, the reclaim policy and the resource binding, so
   // a change of the family, the prefix length or the allocation can only take effect on a new claim.
   r.schema.merge(sdk::schema::SchemaMap{
-      {"ip_family", Schema::String().Required().ForceNew()},
+      {"ip_family", EnumerationText().Required().ForceNew()},
       {"prefix_length", Schema::Int32().Required().ForceNew()},
       {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
       {"resource_binding", SingleBlock(resourceComputeNetworkAllocationResourceBinding()).Optional()},

@@ -1,5 +1,6 @@
 #include "provider/resource_corvellan_compute_network_policy.h"
 
+#include "provider/letter_case.h"
 #include "provider/resource_corvellan_compute_network_policy_steps.h"
 #include "provider/resource_corvellan_core.h"
 #include "provider/resource_steps.h"
@@ -44,7 +45,7 @@ Resource Protocol() {
 Schema Rules(const char* peer) {
   return Schema::List(Resource{.schema =
                                    {
-                                       {"action", Schema::String().Required()},
+                                       {"action", EnumerationText().Required()},
                                        {"description", Schema::String().Optional()},
                                        {"protocol", OneBlock(Protocol())},
                                        {peer, resourceComputeNetworkPolicyHostRuleSchema()},
@@ -73,7 +74,7 @@ Resource resourceComputeNetworkPolicy() {
       {"annotations", Schema::Map(Schema::String()).Optional()},
       {"instance_selector", Selectors()},
       {"network_selector", Selectors()},
-      {"policy_types", StringList().Required()},
+      {"policy_types", Schema::List(EnumerationText()).Required()},
       {"priority", Schema::Int32().Required()},
       {"ingress", Rules("from")},
       {"egress", Rules("to")},

@@ -1,6 +1,7 @@
 #include "provider/resource_corvellan_compute_vpc_network.h"
 
 #include "api/ipam/ipam_client/brenvoss_networking.h"
+#include "provider/letter_case.h"
 #include "provider/resource_steps.h"
 #include "provider/structure_compute_network.h"
 
@@ -47,7 +48,7 @@ sdk::schema::Resource resourceComputeVPCNetwork() {
       {"version", Schema::String().Computed()},
       {"labels", Schema::Map(Schema::String()).Optional()},
       {"annotations", Schema::Map(Schema::String()).Optional()},
-      {"ip_families", Schema::List(Schema::String()).Optional().Computed().MaxItems(2).ForceNew()},
+      {"ip_families", Schema::List(EnumerationText()).Optional().Computed().MaxItems(2).ForceNew()},
       {"ipv6_subnet", Schema::String().Optional().ForceNew()},
   };
   r.create = resourceComputeVPCNetworkCreate;

@@ -1,9 +1,9 @@
 #include "provider/resource_corvellan_compute_workload.h"
 
+#include "provider/letter_case.h"
 #include "provider/resource_corvellan_compute_workload_instance.h"
 #include "provider/resource_corvellan_compute_workload_steps.h"
 #include "provider/resource_corvellan_core.h"
-#include "sdk/http/message.h"
 
 namespace provider {
 
@@ -17,7 +17,7 @@ Schema StringMap() { return Schema::Map(Schema::String()); }
 
 Resource ClaimTemplate() {
   return {.schema = {
-              {"ip_family", Schema::String().Required()},
+              {"ip_family", EnumerationText().Required()},
               {"prefix_length", Schema::Int32().Required()},
               {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
               {"allocation", SingleBlock(resourceComputeNetworkAllocationChoice()).Optional()},
@@ -29,7 +29,7 @@ Resource NetworkInterface() {
       .schema = {
           {"network", Schema::String().Required()},
           {"enable_one_to_one_nat", Schema::Bool().Optional().Default(true)},
-          {"ip_families", StringList().Optional().Computed().MaxItems(2)},
+          {"ip_families", Schema::List(EnumerationText()).Optional().Computed().MaxItems(2)},
           {"subnet", Schema::String().Optional()},
           {"ipv6_subnet", Schema::String().Optional()},
           {"assignments", Schema::List(resourceComputeWorkloadNetworkAssignments()).Optional().Computed()},
@@ -67,7 +67,10 @@ Resource ScaleMetric() {
 }
 
 Resource ScaleSettings() {
-  return {.schema = {{"metrics", Schema::List(ScaleMetric()).Required().MinItems(1)}}};
+  return {.schema = {{"metrics", Schema::List(ScaleMetric())
+                                     .Required()
+                                     .MinItems(1)
+                                     .Validate(validateUniqueBlockMember("metric", "metrics block"))}}};
 }
 
 Resource Target() {
@@ -110,18 +113,11 @@ Resource Resolver() {
           }};
 }
 
-// The platform spells port protocols and probe schemes in upper case whatever the configuration wrote: two
-// spellings that differ only in letter case plan no change.
-bool suppressLetterCase(std::string_view, std::string_view old_value, std::string_view new_value,
-                        const sdk::schema::ResourceData&) {
-  return sdk::http::EqualFold(old_value, new_value);
-}
-
 Resource Port() {
   return {.schema = {
               {"name", Schema::String().Required()},
               {"port", Schema::Int32().Required()},
-              {"protocol", Schema::String().Optional().Default("tcp").DiffSuppress(suppressLetterCase)},
+              {"protocol", Schema::String().Optional().Default("tcp").FoldCase()},
               {"enable_implicit_network_policy", Schema::Bool().Optional().Default(false)},
           }};
 }
@@ -130,7 +126,7 @@ Resource HTTPCheck() {
   return {.schema = {
               {"path", Schema::String().Optional().Default("/")},
               {"port", Schema::Int32().Required()},
-              {"scheme", Schema::String().Optional().Default("http").DiffSuppress(suppressLetterCase)},
+              {"scheme", Schema::String().Optional().Default("http").FoldCase()},
               {"http_headers", StringMap().Optional()},
           }};
 }
@@ -161,12 +157,14 @@ Resource ValueSource() {
 }
 
 Resource EnvironmentVariable() {
-  return {.schema = {
-              {"key", Schema::String().Required()},
-              {"value", Schema::String().Optional()},
-              {"secret_value", Schema::String().Optional().Sensitive()},
-              {"value_from", SingleBlock(ValueSource()).Optional()},
-          }};
+  return {
+      .schema = {
+          {"key", Schema::String().Required()},
+          {"value", Schema::String().Optional()},
+          {"secret_value", Schema::String().Optional().Sensitive()},
+          {"value_from",
+           SingleBlock(ValueSource()).Optional().Validate(validateBlockHoldsOneOf({"instance_field_ref"}))},
+      }};
 }
 
 Resource Capabilities() {
@@ -241,7 +239,9 @@ Schema resourceComputeWorkloadPortSchema() {
   return Schema::List(Port()).Optional().Validate(validateUniqueBlockMember("name", "port"));
 }
 
-Schema resourceComputeWorkloadProbeSchema() { return SingleBlock(Probe()).Optional(); }
+Schema resourceComputeWorkloadProbeSchema() {
+  return SingleBlock(Probe()).Optional().Validate(validateBlockHoldsOneOf({"http_get", "tcp_socket"}));
+}
 
 Schema resourceComputeWorkloadResourcesSchema() {
   return SingleBlock(Resource{.schema = {{"requests", StringMap().Required()}}}).Required();
@@ -269,7 +269,7 @@ Schema resourceComputeWorkloadSecurityContextSchema() {
 Resource resourceComputeWorkloadNetworkAssignments() {
   return {.schema = {
               {"slug", Schema::String().Required()},
-              {"mode", Schema::String().Required()},
+              {"mode", EnumerationText().Required()},
               {"allocation_claim_template", SingleBlock(ClaimTemplate()).Optional()},
           }};
 }
@@ -286,7 +286,7 @@ Resource resourceComputeContainerRuntimeEnvironment() {
 Resource resourceComputeRuntimeEnvironmentDns() {
   return {.schema = {
               {"host_aliases", Schema::List(HostAlias()).Optional()},
-              {"resolver_config", Schema::List(Resolver()).Optional()},
+              {"resolver_config", SingleBlock(Resolver()).Optional()},
           }};
 }
 

@@ -21,6 +21,14 @@ Resource InterfaceStatus() {
           }};
 }
 
+// The workload's virtual-machine block, with the user data sensitive: the platform's copy of it comes with
+// no mark of the value it was made from, and user data often carries secrets.
+Resource VirtualMachine() {
+  Resource vm = resourceComputeWorkloadVirtualMachine();
+  vm.schema.at("user_data").sensitive = true;
+  return vm;
+}
+
 }  // namespace
 
 // The container and virtual-machine blocks are the workload's own, so a secret value stays sensitive here
@@ -36,10 +44,8 @@ Resource resourceComputeWorkloadInstance() {
           {"external_ipv6_address", Schema::String().Optional()},
           {"ipv6_address", Schema::String().Optional()},
           {"network_interface", Schema::List(InterfaceStatus()).Optional()},
-          {"virtual_machine", Schema::List(resourceComputeWorkloadVirtualMachine())
-                                  .Optional()
-                                  .MaxItems(1)
-                                  .ConflictsWith({"container"})},
+          {"virtual_machine",
+           Schema::List(VirtualMachine()).Optional().MaxItems(1).ConflictsWith({"container"})},
           {"container",
            Schema::List(resourceComputeWorkloadContainer()).Optional().ConflictsWith({"virtual_machine"})},
           {"init_container",

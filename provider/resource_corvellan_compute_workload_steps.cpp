@@ -105,7 +105,7 @@ std::string RecordedVersion(const ResourceData& data) { return data.GetChange("v
 // Sends the whole workload, carrying the version it replaces.
 Diagnostics Replace(const sdk::Context& ctx, ResourceData& data, const Config& config,
                     const std::string& version) {
-  workload_models::V1Workload workload = convertComputeWorkload(data, WorkloadWrite::Replace);
+  workload_models::V1Workload workload = convertComputeWorkload(data);
   if (!workload.Metadata) workload.Metadata.emplace();
   workload.Metadata->Version = version;
   auto params = ForWorkload<PutWorkloadParams>(ctx, config, data);

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
+#include "provider/letter_case.h"
 #include "provider/resource_corvellan_compute_workload.h"
 
 namespace provider {
@@ -21,7 +23,7 @@ Resource resourceComputeMatchExpressionSchema() {
 
 Resource resourceComputeNetworkAllocationReclaimPolicy() {
   return {.schema = {
-              {"action", Schema::String().Required()},
+              {"action", EnumerationText().Required()},
               {"idle_retention_period", Schema::String().Optional()},
           }};
 }
@@ -54,7 +56,7 @@ Resource AllocationSelector() {
 Resource AllocationTemplate() {
   return {.schema = {
               {"allocation_class", Schema::String().Required()},
-              {"ip_family", Schema::String().Required()},
+              {"ip_family", EnumerationText().Required()},
               {"prefix_length", Schema::Int32().Required()},
               {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
               {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional()},
@@ -150,6 +152,43 @@ sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::str
           sdk::schema::ErrorDiagnostic(fmt::format("duplicate {} {} \"{}\": each {} needs a {} of its own",
                                                    what, member, key, what, member),
                                        at.Attribute(member)));
+    }
+    return diags;
+  };
+}
+
+namespace {
+
+// The flat key of a place ("container.0.liveness_probe.0"), as the framework's own messages name it.
+std::string FlatKey(const sdk::cty::Path& path) {
+  std::string out;
+  for (const sdk::cty::PathStep& step : path.steps()) {
+    if (!out.empty()) out += '.';
+    out += step.kind == sdk::cty::PathStep::Kind::Index ? std::to_string(step.index) : step.name;
+  }
+  return out;
+}
+
+}  // namespace
+
+sdk::schema::ValidateFunc validateBlockHoldsOneOf(std::vector<std::string> members) {
+  std::string wanted;
+  for (const std::string& member : members) wanted += (wanted.empty() ? "" : " or ") + member;
+  return [members = std::move(members), wanted = std::move(wanted)](const sdk::cty::Value& list,
+                                                                    const sdk::cty::Path& path) {
+    sdk::schema::Diagnostics diags;
+    if (list.IsNull() || list.IsUnknown()) return diags;
+    const auto& blocks = list.Elements();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      const sdk::cty::Value& block = blocks[i];
+      if (block.IsNull() || block.IsUnknown()) continue;
+      const bool held = std::any_of(members.begin(), members.end(), [&](const std::string& member) {
+        const sdk::cty::Value* nested = block.Attr(member);
+        return nested != nullptr && (nested->IsUnknown() || (!nested->IsNull() && nested->Length() > 0));
+      });
+      if (held) continue;
+      const sdk::cty::Path at = path.Index(static_cast<int64_t>(i));
+      diags.push_back(sdk::schema::ErrorDiagnostic(fmt::format("\"{}\": needs {}", FlatKey(at), wanted), at));
     }
     return diags;
   };

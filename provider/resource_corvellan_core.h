@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sdk/schema/schema.h"
 
@@ -41,5 +42,10 @@ sdk::schema::Resource resourceComputeMetadata();
 // element itself. Under `within` an unset member counts as the empty text.
 sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what,
                                                     std::string within = "");
+
+// A hook for a list of blocks that refuses a block holding a block under none of `members`, with
+// "\"<flat key of the block>\": needs <member> or <member>": what such a block asks for cannot be sent, and
+// dropping it would plan it again on every run. Unknown members are not judged.
+sdk::schema::ValidateFunc validateBlockHoldsOneOf(std::vector<std::string> members);
 
 }  // namespace provider

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "provider/letter_case.h"
+
 namespace provider {
 
 sdk::Status setInOrder(sdk::schema::ResourceData& data, const std::vector<StateRow>& rows) {
   for (const StateRow& row : rows) {
-    if (auto written = data.Set(row.key, row.build()); !written) {
+    if (auto written = data.Set(row.key, keepCurrentSpelling(data, row.key, row.build())); !written) {
       return sdk::Fail(fmt::format("error setting {}: {}", row.label.empty() ? row.key : row.label,
                                    written.error().message()));
     }

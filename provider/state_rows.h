@@ -20,7 +20,8 @@ struct StateRow {
   std::string_view label{};
 };
 
-// Writes the rows in order. The first write that fails ends it with "error setting <label or key>:
+// Writes the rows in order. Texts whose letter case the schema ignores keep the spelling the resource data
+// holds (keepCurrentSpelling). The first write that fails ends it with "error setting <label or key>:
 // <reason>"; the rows before it stay written.
 sdk::Status setInOrder(sdk::schema::ResourceData& data, const std::vector<StateRow>& rows);
 

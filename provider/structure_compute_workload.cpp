@@ -216,24 +216,20 @@ std::optional<V1WorkloadInstanceVMRuntimeSettings> convertComputeWorkloadRuntime
   return out;
 }
 
-// A create or patch sends a runtime block only when it changed; a replacement sends every block there is.
+// Every runtime block there is, changed or not: the write carries the workload's whole definition.
 V1WorkloadInstanceRuntimeSettings convertComputeWorkloadRuntime(const std::string& container_key,
                                                                 const std::string& vm_key,
-                                                                const ResourceData& data,
-                                                                WorkloadWrite write) {
-  const bool every = write == WorkloadWrite::Replace;
-  V1WorkloadInstanceRuntimeSettings out;
-  if (every || data.HasChange(container_key))
-    out.Containers = convertComputeWorkloadRuntimeContainer(container_key, data);
-  if (every || data.HasChange(vm_key)) out.VirtualMachines = convertComputeWorkloadRuntimeVM(vm_key, data);
-  return out;
+                                                                const ResourceData& data) {
+  return V1WorkloadInstanceRuntimeSettings{
+      .Containers = convertComputeWorkloadRuntimeContainer(container_key, data),
+      .VirtualMachines = convertComputeWorkloadRuntimeVM(vm_key, data),
+  };
 }
 
-// The configured annotations; a replacement keeps the platform's own ones from the prior state, since the
-// configuration never holds them and a whole new definition would otherwise drop them.
-V1StringMapEntry Annotations(const ResourceData& data, WorkloadWrite write) {
+// The configured annotations, with the platform's own ones kept from the prior state: the configuration never
+// holds them, and a whole new definition would otherwise drop them.
+V1StringMapEntry Annotations(const ResourceData& data) {
   V1StringMapEntry out = convertToStringMap(data.Get("annotations"));
-  if (write != WorkloadWrite::Replace) return out;
   const cty::Value prior = data.GetChange("annotations").first;
   for (const auto& key : ignoredWorkloadAnnotations()) {
     const cty::Value* kept = prior.Attr(key);
@@ -244,8 +240,8 @@ V1StringMapEntry Annotations(const ResourceData& data, WorkloadWrite write) {
 
 }  // namespace
 
-V1Workload convertComputeWorkload(const ResourceData& data, WorkloadWrite write) {
-  V1Metadata metadata{.Annotations = Annotations(data, write),
+V1Workload convertComputeWorkload(const ResourceData& data) {
+  V1Metadata metadata{.Annotations = Annotations(data),
                       .Labels = convertToStringMap(data.Get("labels")),
                       .Version = data.Get("version").AsString()};
   V1Workload w{.Name = data.Get("name").AsString(), .Slug = data.Get("slug").AsString()};
@@ -257,7 +253,7 @@ V1Workload convertComputeWorkload(const ResourceData& data, WorkloadWrite write)
   spec.ImagePullCredentials = convertComputeWorkloadImagePullCredentials("image_pull_credentials", data);
   spec.VolumeClaimTemplates = convertComputeWorkloadVolumeClaims("volume_claim", data);
   spec.Runtime = convertComputeWorkloadRuntime("container_runtime_environment",
-                                               "virtual_machine_runtime_environment", data, write);
+                                               "virtual_machine_runtime_environment", data);
   spec.InitContainers = convertComputeWorkloadContainers("init_container", data);
   w.Metadata = std::move(metadata);
   w.Spec = std::move(spec);

@@ -13,14 +13,11 @@
 
 namespace provider {
 
-// How the workload will be sent. A create or patch carries the runtime settings only where they changed; a
-// replacement is the workload's whole new definition, so it carries every runtime block the configuration
-// holds and keeps the annotations that only the platform sets (ignoredWorkloadAnnotations) from the prior
-// state.
-enum class WorkloadWrite { CreateOrPatch, Replace };
-
-workload_models::V1Workload convertComputeWorkload(const sdk::schema::ResourceData& data,
-                                                   WorkloadWrite write = WorkloadWrite::CreateOrPatch);
+// The workload's whole definition, as a create, a replace and a patch all send it: every runtime block the
+// configuration holds (a block just removed as zeroed settings, which clear it), and the annotations that
+// only the platform sets (ignoredWorkloadAnnotations) kept from the prior state. A platform that replaces or
+// merges the spec on a patch thus keeps what the configuration holds.
+workload_models::V1Workload convertComputeWorkload(const sdk::schema::ResourceData& data);
 
 // The containers (list key "container" or "init_container") by name, and the virtual machines
 // ("virtual_machine") by name; a later block with the same name replaces an earlier one.

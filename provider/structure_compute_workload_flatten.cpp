@@ -7,6 +7,7 @@
 #include <charconv>
 #include <functional>
 
+#include "provider/block_record.h"
 #include "provider/flatten_values.h"
 #include "provider/ordered_placement.h"
 #include "provider/state_rows.h"
@@ -200,27 +201,32 @@ bool NoDns(const Runtime& runtime) {
          (!dns || (NoTexts(dns->Nameservers) && NoTexts(dns->Searches) && Present(dns->Options).empty()));
 }
 
-// The settings a removed block sends: no flag, no grace period, no identities and no DNS entries.
+// The security context a removed block sends: no identities, no groups and no sysctls.
+bool Zeroed(const std::optional<V1WorkloadInstanceSecurityContext>& security) {
+  return !security ||
+         (security->RunAsGroup.empty() && security->RunAsUser.empty() && !security->RunAsNonRoot &&
+          NoTexts(security->SupplementalGroups) && Present(security->Sysctls).empty());
+}
+
+// The settings a removed block sends: no flag, no grace period, no security context and no DNS entries.
 bool Zeroed(const V1WorkloadInstanceContainerRuntimeSettings& runtime) {
-  const auto& security = runtime.SecurityContext;
-  const bool no_security =
-      !security || (security->RunAsGroup.empty() && security->RunAsUser.empty() && !security->RunAsNonRoot &&
-                    NoTexts(security->SupplementalGroups) && Present(security->Sysctls).empty());
   return !runtime.ShareProcessNamespace &&
-         ParseSeconds(runtime.TerminationGracePeriodSeconds).value_or(0) == 0 && no_security &&
-         NoDns(runtime);
+         ParseSeconds(runtime.TerminationGracePeriodSeconds).value_or(0) == 0 &&
+         Zeroed(runtime.SecurityContext) && NoDns(runtime);
 }
 
-// Whether the resource data holds a block at `key` now.
-bool Holds(const ResourceData& data, const std::string& key) {
-  return data.Get(key + ".#").AsNumber().ToInt64().value_or(0) > 0;
+// Zeroed settings while the resource data holds no block at `path` are the ones the block's removal sent.
+bool Removed(const ResourceData& data, bool zeroed, std::string_view path) {
+  return zeroed && record::Count(data, path) == 0;
 }
 
-// Zeroed settings while the resource data holds no block are the ones the block's removal sent: they read
-// as none, so that the next plan stays empty.
+// A removed block reads as none, so that the next plan stays empty: the whole block, or its security context
+// while the resource data holds the block (not after an import, where it holds nothing).
 cty::Value RuntimeContainer(const ResourceData& data,
                             const std::optional<V1WorkloadInstanceContainerRuntimeSettings>& runtime) {
-  if (!runtime || (Zeroed(*runtime) && !Holds(data, "container_runtime_environment"))) return None();
+  static constexpr std::string_view kBlock = "container_runtime_environment";
+  if (!runtime || Removed(data, Zeroed(*runtime), kBlock)) return None();
+  const bool held = record::Count(data, kBlock) > 0;
   cty::ValueMap block{
       {"share_process_namespace", Flag(runtime->ShareProcessNamespace)},
       {"dns", Dns(*runtime)},
@@ -228,7 +234,8 @@ cty::Value RuntimeContainer(const ResourceData& data,
   if (auto seconds = ParseSeconds(runtime->TerminationGracePeriodSeconds)) {
     block.emplace("termination_grace_period_seconds", Int(*seconds));
   }
-  if (const auto& security = runtime->SecurityContext) {
+  if (const auto& security = runtime->SecurityContext;
+      security && !(held && Removed(data, Zeroed(security), memberPath(kBlock, "0.security_context")))) {
     cty::ValueMap s{
         {"run_as_group", Text(security->RunAsGroup)},
         {"run_as_user", Text(security->RunAsUser)},
@@ -251,7 +258,7 @@ cty::Value RuntimeContainer(const ResourceData& data,
 // entries while the resource data holds no block are the ones the block's removal sent, and read as none.
 cty::Value RuntimeVirtualMachine(const ResourceData& data,
                                  const std::optional<V1WorkloadInstanceVMRuntimeSettings>& runtime) {
-  if (!runtime || (NoDns(*runtime) && !Holds(data, "virtual_machine_runtime_environment"))) return None();
+  if (!runtime || Removed(data, NoDns(*runtime), "virtual_machine_runtime_environment")) return None();
   return One({{"dns", Dns(*runtime)}});
 }
 

@@ -1,9 +1,10 @@
 // Flattening of the workload the API returns into the state of a `corvellan_compute_workload`: the workload
 // level, and the containers and virtual machines in their two forms. The ordered form serves an item that the
-// current list holds: its ports (and a container's environment) are placed in the current order, and values
-// the platform only re-cases keep the configured spelling. The plain form serves items the current list
-// lacks, and the instances: nested maps come in the map's own order. Optional values the platform leaves at
-// their zero read back as null, as a configuration that leaves them out has them.
+// current list holds: its ports (and a container's environment) are placed in the current order, so that
+// the write (setInOrder) pairs each with its current value, and a zeroed block that a removal sent reads as
+// none. The plain form serves items the current list lacks, and the instances: nested maps come in the map's
+// own order. Optional values the platform leaves at their zero read back as null, as a configuration that
+// leaves them out has them.
 #pragma once
 
 #include <optional>

@@ -2,11 +2,11 @@
 // security contexts, resource requests and volume mounts.
 #include <string_view>
 
+#include "provider/block_record.h"
 #include "provider/flatten_values.h"
 #include "provider/ordered_placement.h"
 #include "provider/structure_compute_workload_flatten.h"
 #include "provider/structure_core.h"
-#include "sdk/http/message.h"
 #include "sdk/openapi/base64.h"
 
 namespace provider {
@@ -22,27 +22,18 @@ struct Found {
   const ResourceData& data;
   std::string element;
 
-  Found At(std::string_view member) const { return {data, memberPath(element, member)}; }
-  std::string Text(std::string_view member) const { return data.Get(memberPath(element, member)).AsString(); }
+  // Whether the item holds a block in the list at `member` ("security_context").
+  bool Holds(std::string_view member) const { return record::Count(data, memberPath(element, member)) > 0; }
 };
-
-// The platform may hand back a value in another letter case than was sent (the conversion upper-cases
-// protocols and schemes); the configured spelling is kept when the two differ only in case, so that the next
-// plan stays empty.
-std::string ConfiguredSpelling(const Found* at, std::string_view member, const std::string& returned) {
-  if (at == nullptr) return returned;
-  std::string configured = at->Text(member);
-  return sdk::http::EqualFold(configured, returned) ? configured : returned;
-}
 
 // Whose item is flattened: the workload's own (found in the current list or not), or an instance's.
 enum class Owner { Workload, Instance };
 
-cty::Value Port(const std::string& name, const V1InstancePort& port, const Found* at, Owner owner) {
+cty::Value Port(const std::string& name, const V1InstancePort& port, Owner owner) {
   cty::ValueMap block{
       {"name", Text(name)},
       {"port", Int(port.Port)},
-      {"protocol", Text(ConfiguredSpelling(at, "protocol", port.Protocol))},
+      {"protocol", Text(port.Protocol)},
   };
   if (owner == Owner::Workload)
     block.emplace("enable_implicit_network_policy", Flag(port.EnableImplicitNetworkPolicy));
@@ -57,10 +48,8 @@ cty::Value Ports(const std::optional<V1InstancePortMapEntry>& ports, const Found
   const ResourceData* data = item != nullptr ? &item->data : nullptr;
   std::string path = item != nullptr ? memberPath(item->element, "port") : std::string("port");
   return placeMap(data, path, keyMember("name"), ports,
-                  [&](const std::string& name, const V1InstancePort& port, const ElementPath& element) {
-                    if (!element) return Port(name, port, nullptr, owner);
-                    Found at{*data, *element};
-                    return Port(name, port, &at, owner);
+                  [&](const std::string& name, const V1InstancePort& port, const ElementPath&) {
+                    return Port(name, port, owner);
                   });
 }
 
@@ -88,17 +77,14 @@ cty::Value EnvVars(const std::optional<V1EnvironmentVariableMapEntry>& env, cons
                   });
 }
 
-// One probe under `member` ("liveness_probe") of the item.
-cty::Value Probe(const std::optional<V1Probe>& probe, const Found* item, std::string_view member) {
+cty::Value Probe(const std::optional<V1Probe>& probe) {
   if (!probe) return None();
   cty::Value http = None();
   if (const auto& get = probe->HTTPGet) {
-    std::optional<Found> action;
-    if (item != nullptr) action.emplace(item->At(memberPath(member, "0.http_get.0")));
     http = One({
         {"port", Int(get->Port)},
         {"path", Text(get->Path)},
-        {"scheme", Text(ConfiguredSpelling(action ? &*action : nullptr, "scheme", get->Scheme))},
+        {"scheme", Text(get->Scheme)},
         {"http_headers", OptionalCollection(flattenStringMap(get->HTTPHeaders))},
     });
   }
@@ -115,31 +101,38 @@ cty::Value Probe(const std::optional<V1Probe>& probe, const Found* item, std::st
 
 bool Empty(const oa::List<std::string>& list) { return !list || list->empty(); }
 
-// The context a removed block sends: every flag false, no identities, no capabilities.
-bool Zeroed(const V1ContainerSecurityContext& c) {
-  const bool no_caps = !c.Capabilities || (Empty(c.Capabilities->Add) && Empty(c.Capabilities->Drop));
-  return !c.AllowPrivilegeEscalation && !c.ReadOnlyRootFilesystem && !c.RunAsNonRoot &&
-         c.RunAsGroup.empty() && c.RunAsUser.empty() && no_caps;
+// The capabilities a removed block sends: neither added nor dropped ones.
+bool Zeroed(const std::optional<V1ContainerCapabilities>& c) {
+  return !c || (Empty(c->Add) && Empty(c->Drop));
 }
 
-// A zeroed context on a found item whose current list holds no security context is the one its removal
-// sent: it reads as none, so that the next plan stays empty.
+// The context a removed block sends: every flag false, no identities, no capabilities.
+bool Zeroed(const V1ContainerSecurityContext& c) {
+  return !c.AllowPrivilegeEscalation && !c.ReadOnlyRootFilesystem && !c.RunAsNonRoot &&
+         c.RunAsGroup.empty() && c.RunAsUser.empty() && Zeroed(c.Capabilities);
+}
+
+// A zeroed record on a found item whose current list holds no such block is the one the block's removal sent:
+// it reads as none, so that the next plan stays empty. So do the capabilities of a context that stays.
 cty::Value SecurityContext(const std::optional<V1ContainerSecurityContext>& context, const Found* item) {
   if (!context) return None();
-  if (item != nullptr && Zeroed(*context) &&
-      item->data.Get(memberPath(item->element, "security_context.#")).AsNumber().ToInt64().value_or(0) == 0) {
-    return None();
-  }
+  auto removed = [&](bool zeroed, std::string_view block) {
+    return item != nullptr && zeroed && !item->Holds(block);
+  };
+  if (removed(Zeroed(*context), "security_context")) return None();
   const auto& caps = context->Capabilities;
+  cty::Value capabilities = None();
+  if (caps && !removed(Zeroed(caps), "security_context.0.capabilities")) {
+    capabilities = One({{"add", OptionalCollection(flattenStringArray(caps->Add))},
+                        {"drop", OptionalCollection(flattenStringArray(caps->Drop))}});
+  }
   return One({
       {"allow_privilege_escalation", Flag(context->AllowPrivilegeEscalation)},
       {"read_only_root_filesystem", Flag(context->ReadOnlyRootFilesystem)},
       {"run_as_group", Text(context->RunAsGroup)},
       {"run_as_user", Text(context->RunAsUser)},
       {"run_as_non_root", Flag(context->RunAsNonRoot)},
-      {"capabilities", caps ? One({{"add", OptionalCollection(flattenStringArray(caps->Add))},
-                                   {"drop", OptionalCollection(flattenStringArray(caps->Drop))}})
-                            : None()},
+      {"capabilities", std::move(capabilities)},
   });
 }
 
@@ -172,8 +165,8 @@ cty::Value Container(const std::string& name, const V1ContainerSpec& spec, const
       {"args", OptionalCollection(flattenStringArray(spec.Args))},
       {"port", Ports(spec.Ports, item, owner)},
       {"env", EnvVars(spec.Env, item)},
-      {"readiness_probe", Probe(spec.ReadinessProbe, item, "readiness_probe")},
-      {"liveness_probe", Probe(spec.LivenessProbe, item, "liveness_probe")},
+      {"readiness_probe", Probe(spec.ReadinessProbe)},
+      {"liveness_probe", Probe(spec.LivenessProbe)},
       {"resources", ResourceRequirements(spec.Resources)},
       {"volume_mount", VolumeMounts(spec.VolumeMounts)},
       {"security_context", SecurityContext(spec.SecurityContext, item)},
@@ -186,8 +179,8 @@ cty::Value VirtualMachine(const std::string& name, const V1VirtualMachineSpec& s
       {"name", Text(name)},
       {"image", Text(spec.Image)},
       {"port", Ports(spec.Ports, item, owner)},
-      {"readiness_probe", Probe(spec.ReadinessProbe, item, "readiness_probe")},
-      {"liveness_probe", Probe(spec.LivenessProbe, item, "liveness_probe")},
+      {"readiness_probe", Probe(spec.ReadinessProbe)},
+      {"liveness_probe", Probe(spec.LivenessProbe)},
       {"resources", ResourceRequirements(spec.Resources)},
       {"volume_mount", VolumeMounts(spec.VolumeMounts)},
       {"user_data", OptionalText(DecodedUserData(spec.UserData))},

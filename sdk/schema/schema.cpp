@@ -1,5 +1,6 @@
 #include "sdk/schema/schema.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace sdk::schema {
@@ -28,6 +29,15 @@ Schema&& Schema::EnvDefault(std::string variable, cty::Value fallback) && {
     // fallback.
     if (const char* v = std::getenv(variable.c_str()); v != nullptr && *v != '\0') return cty::StringVal(v);
     return fallback;
+  };
+  return std::move(*this);
+}
+
+Schema&& Schema::FoldCase() && {
+  fold_case = true;
+  diff_suppress = [](std::string_view, std::string_view a, std::string_view b, const ResourceData&) {
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
   };
   return std::move(*this);
 }

@@ -63,6 +63,8 @@ struct Schema {
   std::vector<std::string> conflicts_with{};
   ValidateFunc validate{};
   DiffSuppressFunc diff_suppress{};
+  // Texts that differ only in ASCII letter case mean the same (FoldCase).
+  bool fold_case = false;
   // The element of a list, set or map: nothing (a string), an element Schema, or a nested Resource (a block).
   std::variant<std::monostate, Box<Schema>, Box<Resource>> elem{};
 
@@ -119,6 +121,9 @@ struct Schema {
     diff_suppress = std::move(f);
     return std::move(*this);
   }
+  // A text whose letter case carries no meaning (an API's enumeration that the platform may re-case): marks
+  // it, and ignores a difference in case alone when planning.
+  Schema&& FoldCase() &&;
 
   // The element schema or nested resource, when there is one.
   const Schema* ElemSchema() const;

@@ -1,6 +1,6 @@
 // Bad input through the plugin binary, the way a host sends it: numbers beyond the API's 32-bit fields,
-// credential files with a final line break, and bytes that are not UTF-8. Each gets one clear answer the
-// host can decode, and nothing reaches the platform that should not.
+// blocks the platform could not take, credential files with a final line break, and bytes that are not UTF-8.
+// Each gets one clear answer the host can decode, and nothing reaches the platform that should not.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -95,8 +95,10 @@ class BadInputE2E : public ::testing::Test {
 };
 
 // A number beyond the API's 32-bit field is refused at validation, naming the attribute and the range; it is
-// never clamped into a different, valid request.
-TEST_F(BadInputE2E, NumbersBeyondThirtyTwoBitsAreRefusedAtValidation) {
+// never clamped into a different, valid request. So are blocks the platform could not take, naming the block:
+// two scale metrics of one name (the platform keeps one), and a probe without a check, a value source without
+// a field reference or a second resolver (the request would drop them, and every plan would add them again).
+TEST_F(BadInputE2E, ConfigurationsThePlatformCannotTakeAreRefusedAtValidation) {
   struct Case {
     const char* name;
     std::function<void(json&)> edit;
@@ -109,6 +111,28 @@ TEST_F(BadInputE2E, NumbersBeyondThirtyTwoBitsAreRefusedAtValidation) {
        "\"container.0.port.0.port\": 4294967296 is out of range (at most 2147483647)"},
       {"negative", [](json& c) { c["container"][0]["port"][0]["port"] = -2147483649; },
        "\"container.0.port.0.port\": -2147483649 is out of range (at least -2147483648)"},
+      {"metric twice",
+       [](json& c) {
+         c["target"][0]["scale_settings"] = json::parse(
+             R"([{"metrics": [{"metric": "cpu", "average_utilization": 50}, {"metric": "cpu", "average_utilization": 70}]}])");
+       },
+       "duplicate metrics block metric \"cpu\": each metrics block needs a metric of its own"},
+      {"probe without a check",
+       [](json& c) {
+         c["container"][0]["liveness_probe"] = {{{"success_threshold", 1}, {"failure_threshold", 3}}};
+       },
+       "\"container.0.liveness_probe.0\": needs http_get or tcp_socket"},
+      {"value source without a field",
+       [](json& c) { c["container"][0]["env"] = json::parse(R"([{"key": "POD", "value_from": [{}]}])"); },
+       "\"container.0.env.0.value_from.0\": needs instance_field_ref"},
+      {"two resolvers",
+       [](json& c) {
+         c["container_runtime_environment"] = json::parse(
+             R"([{"dns": [{"resolver_config": [{"nameservers": ["1.1.1.1"]}, {"search": ["local"]}]}]}])");
+       },
+       "\"container_runtime_environment.0.dns.0.resolver_config\": attribute supports 1 item maximum, but "
+       "config "
+       "has 2 declared"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

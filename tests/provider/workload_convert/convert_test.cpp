@@ -1,7 +1,7 @@
 // Configuration fixtures converted into the workload body the API receives. Each file of testdata/cases holds
 // the prior state and the planned values (merge patches over testdata/base.json; no prior state is a create),
-// the road (create or patch, or replace), the log lines the conversion writes and the body, as the request
-// writer writes it. CORVELLAN_UPDATE_GOLDEN=1 rewrites the log lines and bodies, for review.
+// the log lines the conversion writes and the body, as the request writer writes it.
+// CORVELLAN_UPDATE_GOLDEN=1 rewrites the log lines and bodies, for review.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -106,13 +106,11 @@ TEST_P(WorkloadConversion, MatchesTheGoldenBodyAndLog) {
   json fixture = ReadJson(file);
   const sdk::cty::Value prior = State(fixture.value("prior", json()));
   const sdk::cty::Value planned = State(fixture.at("planned"));
-  const auto write = fixture.value("write", "") == "replace" ? provider::WorkloadWrite::Replace
-                                                             : provider::WorkloadWrite::CreateOrPatch;
 
   LogCapture log;
   sdk::schema::ResourceData data(Schema(), prior, planned);
-  auto body = sdk::openapi::WriteJSON(provider::convertComputeWorkload(data, write),
-                                      sdk::openapi::JSONForm::RequestBody);
+  auto body =
+      sdk::openapi::WriteJSON(provider::convertComputeWorkload(data), sdk::openapi::JSONForm::RequestBody);
   ASSERT_TRUE(body.has_value()) << body.error().message();
   ASSERT_TRUE(body->ends_with("\n"));
   const json got_body = json::parse(*body);

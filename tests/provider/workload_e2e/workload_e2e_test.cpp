@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "tests/support/hostrun/resource_e2e.h"
@@ -199,18 +200,43 @@ TEST_F(WorkloadE2E, AWorkloadUsingEveryBlockPlansNothingAfterCreateAndAfterAnUpd
 }
 
 // A block removed from the configuration is sent zeroed so that the platform clears it; the zeroed value the
-// platform then answers reads as no block, so the apply yields what was planned and the next plan is empty.
+// platform then answers reads as no block where the configuration holds none, whether the block's parent goes
+// with it or stays. So the apply yields what was planned, and neither the next plan nor one after a refresh
+// finds anything to do.
 TEST_F(WorkloadE2E, ABlockRemovedFromTheConfigurationStaysRemoved) {
-  json config = EveryBlock();
-  auto created = Create(kType, config);
-  json removed = config;
-  removed["container"][0].erase("security_context");
-  removed.erase("container_runtime_environment");
-  auto updated = Apply(kType, created.object, removed);
-  EXPECT_THAT(updated.diagnostics, IsEmpty());
-  EXPECT_EQ(At(updated.object.state, "container.0.security_context").Length(), 0u);
-  EXPECT_EQ(At(updated.object.state, "container_runtime_environment").Length(), 0u);
-  EXPECT_EQ(PlanAction(kType, updated.object, removed), Action::NoOp);
+  struct Case {
+    const char* slug;
+    std::function<void(json&)> remove;
+    std::vector<std::string> gone;
+  };
+  const Case cases[] = {
+      {"whole-blocks",
+       [](json& c) {
+         c["container"][0].erase("security_context");
+         c.erase("container_runtime_environment");
+       },
+       {"container.0.security_context", "container_runtime_environment"}},
+      {"inner-blocks",
+       [](json& c) {
+         c["container"][0]["security_context"][0].erase("capabilities");
+         c["container_runtime_environment"][0].erase("security_context");
+       },
+       {"container.0.security_context.0.capabilities", "container_runtime_environment.0.security_context"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slug);
+    json config = EveryBlock();
+    config["slug"] = c.slug;
+    auto created = Create(kType, config);
+    c.remove(config);
+    auto updated = Apply(kType, created.object, config);
+    EXPECT_THAT(updated.diagnostics, IsEmpty());
+    for (const std::string& path : c.gone) EXPECT_EQ(At(updated.object.state, path).Length(), 0u) << path;
+    EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
+    auto refreshed = host_->Refresh(kType, updated.object);
+    ASSERT_TRUE(refreshed) << refreshed.error().message();
+    EXPECT_EQ(PlanAction(kType, *refreshed, config), Action::NoOp);
+  }
 }
 
 TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
@@ -228,12 +254,18 @@ TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
   host_->ExpectTolerated({Assigned(), Kept("plan")});
 }
 
+// Either road sends the whole workload, its unchanged runtime settings and the platform's annotation
+// included: the fake's patch replaces the spec whole, as a platform that replaces or merges it would.
 TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAVersion) {
   for (bool versioned : {true, false}) {
     SCOPED_TRACE(versioned ? "versioned" : "without a version");
     api_.Versioning(versioned);
     json config = Containers();
     config["slug"] = versioned ? "web-v" : "web-p";
+    config["container_runtime_environment"] = json::parse(R"([{"termination_grace_period_seconds": 30,
+        "security_context": [{"run_as_user": "1000"}],
+        "dns": [{"host_aliases": [{"address": "10.0.0.1", "hostnames": ["a.local"]}],
+                 "resolver_config": [{"nameservers": ["1.1.1.1"]}]}]}])");
     auto created = Create(kType, config);
     const std::string path = fake::WorkloadAPI::WorkloadPath(kStack, Id(created.object));
     platform_.ClearRequests();
@@ -254,13 +286,20 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
     auto patch = Sent("PATCH", path);
     ASSERT_EQ(put.size() + patch.size(), 1u);
     ASSERT_EQ(put.size(), versioned ? 1u : 0u);
-    const json body = json::parse((versioned ? put : patch).front().body)["workload"];
+    json body = json::parse((versioned ? put : patch).front().body)["workload"];
     // The whole workload travels, not only the changed label.
     EXPECT_EQ(body["metadata"]["labels"], json({{"team", "b"}}));
     EXPECT_EQ(body["name"], "web");
     EXPECT_TRUE(body["spec"]["containers"].contains("app"));
     EXPECT_TRUE(body["targets"].contains("ams"));
     EXPECT_EQ(body["spec"]["imagePullCredentials"][0]["dockerRegistry"]["password"], "p4ss");
+    EXPECT_EQ(body["metadata"]["annotations"][std::string(kAnycast)],
+              std::string(fake::WorkloadAPI::kAnycastSubnets));
+    json& runtime = body["spec"]["runtime"]["containers"];
+    EXPECT_EQ(runtime["terminationGracePeriodSeconds"], "30");
+    EXPECT_EQ(runtime["securityContext"]["runAsUser"], "1000");
+    EXPECT_EQ(runtime["hostAliases"][0]["ip"], "10.0.0.1");
+    EXPECT_EQ(runtime["dnsConfig"]["nameservers"], json({"1.1.1.1"}));
     if (versioned) {
       EXPECT_EQ(body["metadata"]["version"], "1");
       EXPECT_EQ(Text(updated.object, "version"), "2");
@@ -602,30 +641,80 @@ TEST_F(WorkloadE2EDebugLog, NoSecretReachesTheLogOnCreateReadAndReplace) {
 }
 
 // The instances are a block whose secret values alone are hidden: a plan shows each instance's name, phase
-// and addresses, and no secret the instances carry.
+// and addresses, and no secret the instances carry: neither a container's secret value nor a virtual
+// machine's user data, the platform's copy of the workload's, which comes without the mark of the sensitive
+// value it may have been made from (the test host knows no marks, so the copy here holds a text of its own).
 TEST_F(WorkloadE2E, APlanShowsTheInstancesButNoSecretInThem) {
-  auto created = Create(kType, Containers());
-  api_.SetInstances(kStack, Id(created.object), {json::parse(R"({"name": "web-000", "phase": "RUNNING",
-      "ipAddress": "10.0.0.7", "externalIpAddress": "198.51.100.7",
-      "containers": {"app": {"image": "nginx:1.25", "env": {"TOKEN": {"secretValue": "inst-s3cr3t"}}}}})")});
-  json config = Containers();
-  config["labels"]["team"] = "b";
-  auto plan = host_->Plan(kType, created.object, Config(kType, config));
-  ASSERT_TRUE(plan) << plan.error().message();
-  EXPECT_EQ(plan->action, Action::Update);
-  const std::string shown = host_->Shown(kType, plan->planned);
-  for (const char* visible : {"web-000", "RUNNING", "10.0.0.7", "198.51.100.7"})
-    EXPECT_NE(shown.find(visible), std::string::npos) << visible << " in " << shown;
-  EXPECT_EQ(shown.find("inst-s3cr3t"), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("p4ss"), std::string::npos) << shown;
+  struct Case {
+    json config;
+    std::string instance;
+    std::string secret;
+  };
+  const Case cases[] = {
+      {Containers(),
+       R"("containers": {"app": {"image": "nginx:1.25", "env": {"TOKEN": {"secretValue": "inst-s3cr3t"}}}})",
+       "inst-s3cr3t"},
+      // The user data "#cloud-config\npassword: vm-s3cr3t\n".
+      {VirtualMachine(),
+       R"("virtualMachines": {"vm": {"image": "ubuntu:22.04", "userData": "I2Nsb3VkLWNvbmZpZwpwYXNzd29yZDogdm0tczNjcjN0Cg=="}})",
+       "vm-s3cr3t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secret);
+    auto created = Create(kType, c.config);
+    api_.SetInstances(kStack, Id(created.object),
+                      {json::parse(R"({"name": "web-000", "phase": "RUNNING",
+        "ipAddress": "10.0.0.7", "externalIpAddress": "198.51.100.7", )" +
+                                   c.instance + "}")});
+    json config = c.config;
+    config["labels"]["team"] = "b";
+    auto plan = host_->Plan(kType, created.object, Config(kType, config));
+    ASSERT_TRUE(plan) << plan.error().message();
+    EXPECT_EQ(plan->action, Action::Update);
+    const std::string shown = host_->Shown(kType, plan->planned);
+    for (const char* visible : {"web-000", "RUNNING", "10.0.0.7", "198.51.100.7"})
+      EXPECT_NE(shown.find(visible), std::string::npos) << visible << " in " << shown;
+    EXPECT_EQ(shown.find(c.secret), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("p4ss"), std::string::npos) << shown;
 
-  auto updated = Apply(kType, created.object, config);
-  EXPECT_THAT(updated.diagnostics, IsEmpty());
-  EXPECT_EQ(Text(updated.object, "instances.0.phase"), "RUNNING");
-  EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
-  host_->ExpectTolerated({Assigned(), KeptInstances("plan", 1), Kept("plan"), KeptInstances("plan", 1),
-                          Kept("plan"), KeptInstances("final plan", 1), Kept("final plan"),
-                          KeptInstances("plan", 1), Kept("plan")});
+    auto updated = Apply(kType, created.object, config);
+    EXPECT_THAT(updated.diagnostics, IsEmpty());
+    EXPECT_EQ(Text(updated.object, "instances.0.phase"), "RUNNING");
+    EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
+    host_->ExpectTolerated({Assigned(), KeptInstances("plan", 1), Kept("plan"), KeptInstances("plan", 1),
+                            Kept("plan"), KeptInstances("final plan", 1), Kept("final plan"),
+                            KeptInstances("plan", 1), Kept("plan")});
+  }
+}
+
+// The platform answers enumerations in its own spelling ("STATIC", "IPv6", "RETAIN"). A configuration that
+// spells them otherwise keeps its spelling in state and plans nothing; after an import, which takes the
+// platform's spelling, the plan finds the two spellings equal.
+TEST_F(WorkloadE2E, EnumerationsSpeltInAnotherLetterCaseSettle) {
+  json config = Containers();
+  config.erase("image_pull_credentials");
+  config["network_interface"] = json::parse(R"([{"network": "default", "ip_families": ["ipv4", "ipv6"],
+      "assignments": [{"slug": "a1", "mode": "static", "allocation_claim_template": [{"ip_family": "ipv6",
+                        "prefix_length": 64, "reclaim_policy": [{"action": "retain"}]}]}]}])");
+  auto created = Create(kType, config);
+  ASSERT_FALSE(created.object.state.IsNull());
+  json nic = api_.Workload(kStack, Id(created.object))->at("spec")["networkInterfaces"][0];
+  EXPECT_EQ(nic["ipFamilies"], json({"IPv4", "IPv6"}));
+  EXPECT_EQ(nic["assignments"][0]["mode"], "STATIC");
+  json& claim = nic["assignments"][0]["allocationClaimTemplate"]["spec"];
+  EXPECT_EQ(claim["ipFamily"], "IPv6");
+  EXPECT_EQ(claim["reclaimPolicy"]["action"], "RETAIN");
+  EXPECT_EQ(Text(created.object, "network_interface.0.assignments.0.mode"), "static");
+  EXPECT_EQ(Text(created.object, "network_interface.0.ip_families.1"), "ipv6");
+  EXPECT_EQ(Text(created.object, "network_interface.0.assignments.0.allocation_claim_template.0.ip_family"),
+            "ipv6");
+  EXPECT_EQ(PlanAction(kType, created.object, config), Action::NoOp);
+
+  auto imported = host_->Import(kType, Id(created.object));
+  ASSERT_TRUE(imported) << imported.error().message();
+  EXPECT_EQ(Text(imported->object, "network_interface.0.assignments.0.mode"), "STATIC");
+  EXPECT_EQ(Text(imported->object, "network_interface.0.ip_families.0"), "IPv4");
+  EXPECT_EQ(PlanAction(kType, imported->object, config), Action::NoOp);
 }
 
 // A new user's workload names no assignment; the platform assigns the primary one. Every plan keeps it, so

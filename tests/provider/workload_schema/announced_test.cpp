@@ -33,8 +33,9 @@ TEST(AnnouncedWorkloadSchema, IsTheDeclaredOneAndKeepsSecretsSensitiveWhereverBl
 
   std::vector<std::string> sensitive;
   SensitivePaths(**announced, "", sensitive);
-  // `instances` is a block like the others: only the secret values inside it are sensitive, so a plan shows
-  // the instances' names, phases and addresses.
+  // `instances` is a block like the others: only the secret values inside it are sensitive (the user data of
+  // a virtual machine among them, which the workload's own block leaves to the value's marks), so a plan
+  // shows the instances' names, phases and addresses.
   EXPECT_EQ(sensitive, (std::vector<std::string>{
                            "container.env.secret_value",
                            "image_pull_credentials.docker_registry.email",
@@ -42,6 +43,7 @@ TEST(AnnouncedWorkloadSchema, IsTheDeclaredOneAndKeepsSecretsSensitiveWhereverBl
                            "init_container.env.secret_value",
                            "instances.container.env.secret_value",
                            "instances.init_container.env.secret_value",
+                           "instances.virtual_machine.user_data",
                        }));
   EXPECT_TRUE((*plugin)->Stop().exit.Exited(0));
 }

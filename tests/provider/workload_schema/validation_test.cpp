@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
              "\"container.0.resources.0.requests\": required field is not set"},
         Case{
             "probe_without_thresholds",
-            R"({"container": [{"name": "app", "image": "nginx", "resources": [{"requests": {"cpu": "1"}}], "liveness_probe": [{"success_threshold": 1}]}]})",
+            R"({"container": [{"name": "app", "image": "nginx", "resources": [{"requests": {"cpu": "1"}}], "liveness_probe": [{"success_threshold": 1, "tcp_socket": [{"port": 80}]}]}]})",
             "\"container.0.liveness_probe.0.failure_threshold\": required field is not set"},
         Case{
             "allocation_by_name_selector_and_template",
@@ -187,6 +187,22 @@ TEST(WorkloadValidation, UnknownNamesAreNotCompared) {
   auto whole = testhost::WithUnknown(config, sdk::cty::Path().Attribute("container"));
   ASSERT_TRUE(whole.has_value());
   EXPECT_TRUE(schema.at("container").validate(*whole->Attr("container"), sdk::cty::Path()).empty());
+}
+
+// A check that a dynamic block makes is unknown until the plan: the probe is not refused for it.
+TEST(WorkloadValidation, AProbeWhoseCheckIsUnknownIsNotRefused) {
+  auto config = Config(json::parse(
+      R"({"container": [{"name": "app", "image": "nginx", "resources": [{"requests": {"cpu": "1"}}],
+          "liveness_probe": [{"success_threshold": 1, "failure_threshold": 3, "http_get": [{"port": 80}]}]}]})"));
+  auto unknown = testhost::WithUnknown(config, sdk::cty::Path()
+                                                   .Attribute("container")
+                                                   .Index(0)
+                                                   .Attribute("liveness_probe")
+                                                   .Index(0)
+                                                   .Attribute("http_get"));
+  ASSERT_TRUE(unknown.has_value()) << unknown.error().message();
+  static const SchemaMap schema = provider::resourceComputeWorkload().schema;
+  EXPECT_TRUE(sdk::schema::ValidateConfig(schema, *unknown).empty());
 }
 
 }  // namespace

@@ -69,9 +69,27 @@ void Spell(json& object, const char* key, const char* fallback) {
   }
 }
 
+// An IP family as the platform spells it ("IPv4", "IPv6"), whatever the letter case the request used.
+void SpellFamily(json& family) {
+  if (!family.is_string()) return;
+  for (const char* known : {"IPv4", "IPv6"}) {
+    if (Upper(family.get<std::string>()) == Upper(known)) family = known;
+  }
+}
+
+// A claim template's enumerations: its IP family, and its reclaim policy's action in upper case.
+void SpellClaimTemplate(json& assignment) {
+  json* claim = Member(assignment, "allocationClaimTemplate", json::value_t::object);
+  json* spec = claim != nullptr ? Member(*claim, "spec", json::value_t::object) : nullptr;
+  if (spec == nullptr) return;
+  if (auto family = spec->find("ipFamily"); family != spec->end()) SpellFamily(*family);
+  json* policy = Member(*spec, "reclaimPolicy", json::value_t::object);
+  if (policy != nullptr && policy->contains("action")) Spell(*policy, "action", "");
+}
+
 // What the platform fills into a workload it stores, and how it spells what it keeps: an interface that
-// names no assignment gets the primary one and no IP family the IPv4 one; ports, probe schemes and
-// assignment modes are spelt in upper case.
+// names no assignment gets the primary one and no IP family the IPv4 one; ports, probe schemes, assignment
+// modes and reclaim actions are spelt in upper case, IP families as "IPv4" and "IPv6".
 void FillIn(json& workload) {
   json* spec = Member(workload, "spec", json::value_t::object);
   if (spec == nullptr) return;
@@ -83,11 +101,17 @@ void FillIn(json& workload) {
         nic["assignments"] = json::array({{{"slug", "primary"}, {"mode", "PRIMARY"}}});
       } else {
         for (json& a : *assignments) {
-          if (a.is_object()) Spell(a, "mode", "PRIMARY");
+          if (!a.is_object()) continue;
+          Spell(a, "mode", "PRIMARY");
+          SpellClaimTemplate(a);
         }
       }
       json* families = Member(nic, "ipFamilies", json::value_t::array);
-      if (families == nullptr || families->empty()) nic["ipFamilies"] = json::array({"IPv4"});
+      if (families == nullptr || families->empty()) {
+        nic["ipFamilies"] = json::array({"IPv4"});
+      } else {
+        for (json& family : *families) SpellFamily(family);
+      }
     }
   }
   for (const char* kind : {"containers", "initContainers", "virtualMachines"}) {

@@ -4,9 +4,9 @@
 // The store behaves as the platform does where the provider can tell: it assigns the ID, the stack and the
 // metadata version (bumped on every replace or patch), adds its anycast-subnets annotation, gives an
 // interface that names no assignment the primary one and no IP family the IPv4 one, spells port protocols,
-// probe schemes and assignment modes in upper case, answers 404 with an error status for workloads it does
-// not hold, and never returns a registry password. Tests seed instances, look at stored records and change
-// them behind the provider's back.
+// probe schemes, assignment modes and reclaim actions in upper case and IP families as "IPv4" and "IPv6",
+// answers 404 with an error status for workloads it does not hold, and never returns a registry password.
+// Tests seed instances, look at stored records and change them behind the provider's back.
 #pragma once
 
 #include <map>
