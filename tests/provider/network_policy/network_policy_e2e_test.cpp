@@ -240,7 +240,9 @@ TEST_F(NetworkPolicyE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   platform_.Script("GET", one, fake::Reply::Json(404, fake::Platform::StatusBody(5, "not yet")));
   auto unread = Apply(Nothing(), Policy());
   ASSERT_EQ(unread.diagnostics.size(), 1u);
-  EXPECT_EQ(unread.diagnostics[0].summary, "the network policy was created but could not be read back");
+  EXPECT_EQ(unread.diagnostics[0].summary,
+            R"(the network policy was created but could not be read back: a 404 error was returned from )"
+            R"(Corvellan: "not yet")");
   ASSERT_FALSE(unread.object.state.IsNull());
   EXPECT_THAT(StoredIDs(), ElementsAre(Id(unread.object)));
   auto created = host_->Refresh(kType, unread.object);
