@@ -9,6 +9,7 @@
 #include "sdk/http/logging_transport.h"
 #include "sdk/oauth2/bearer_transport.h"
 #include "sdk/oauth2/client_credentials.h"
+#include "sdk/openapi/quote.h"
 
 namespace provider {
 namespace {
@@ -93,6 +94,13 @@ sdk::Result<ConfigWarnings> LoadAndValidate(Config& c, std::string_view terrafor
   // Every request goes to https and this host, whatever scheme or path the setting named.
   c.BaseURL = url->host;
   if (c.StackID.empty()) return sdk::Fail("must provide a stack to create resources in");
+  // The IDs of allocations and claims join the stack and the slug with "/": one built on such a stack could
+  // never be split again, so every object created there would be unreadable.
+  if (c.StackID.find('/') != std::string::npos) {
+    return sdk::Fail(fmt::format(
+        "stack_id must not contain \"/\", which separates the stack from the slug in resource IDs: got {}",
+        sdk::openapi::QuoteText(c.StackID)));
+  }
 
   ConfigWarnings warnings;
   auto source = getTokenSource(c, &warnings);

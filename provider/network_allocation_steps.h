@@ -42,21 +42,13 @@ Diagnostics Await(const sdk::Context& ctx, const Config& config, const std::stri
   return {};
 }
 
-// Reads the object into state. Right after a create the object must be there: a 404 then is an error, and
-// the ID stays so that the host keeps the object the platform accepted.
+// Reads the object into state.
 template <class Kind>
-Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config,
-                 bool after_create = false) {
+Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config, ReadFor purpose) {
   return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
     const std::string failed = fmt::format("failed to read {}", Kind::kWhat);
     auto got = Kind::Get(ctx, config, stack, slug);
-    if (!got) {
-      if (after_create && IsNotFound<typename Kind::GetDefault>(got.error())) {
-        return CallError(fmt::format("the {} was created but could not be read back", Kind::kWhat),
-                         got.error());
-      }
-      return GoneOrFailed<typename Kind::GetDefault>(got.error(), data, failed);
-    }
+    if (!got) return GoneOrFailed<typename Kind::GetDefault>(got.error(), data, failed, Kind::kWhat, purpose);
     const auto* record = Kind::Held(*got);
     if (record == nullptr) return StepError(fmt::format("{}: the answer holds no {}", failed, Kind::kRecord));
     if (!record->Metadata)
@@ -79,16 +71,18 @@ Diagnostics Create(const sdk::Context& ctx, ResourceData& data, const sdk::schem
         !waited.empty()) {
       return waited;
     }
-    return Read<Kind>(ctx, data, config, true);
+    return Read<Kind>(ctx, data, config, ReadFor::Create);
   });
 }
 
 template <class Kind>
 Diagnostics ReadStep(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
-  return WithNetworkingConfig(meta, [&](const Config& config) { return Read<Kind>(ctx, data, config); });
+  return WithNetworkingConfig(
+      meta, [&](const Config& config) { return Read<Kind>(ctx, data, config, ReadFor::Refresh); });
 }
 
-// A failed update call, a 404 included, is reported and keeps the ID (see GoneOrFailed); nothing is read.
+// A failed update call, a 404 included, is reported and keeps the ID (see GoneOrFailed); nothing is read
+// then.
 template <class Kind>
 Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
   return WithNetworkingConfig(meta, [&](const Config& config) {
@@ -99,7 +93,7 @@ Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schem
           !waited.empty()) {
         return waited;
       }
-      return Read<Kind>(ctx, data, config);
+      return Read<Kind>(ctx, data, config, ReadFor::Update);
     });
   });
 }

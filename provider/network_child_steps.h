@@ -1,7 +1,11 @@
 // The steps of the resources that live under a network, subnets and routes. Such an object is addressed by
 // the composite ID "<network ID>/<own ID>" that the create answer gives; every step but create takes both IDs
 // from that ID alone, an update replaces the whole record (PUT) carrying both IDs and the version last read,
-// and create and update end by reading the object back.
+// and create and update end by reading the object back (see GoneOrFailed for a 404 there).
+//
+// `network_id` is the configuration's: a configuration may name the network by another form than the ID
+// that the platform answers with (its slug), so a read writes it only where the resource data holds none
+// (after an import), from the network part of the resource ID.
 //
 // A kind `K` tells what differs:
 //   kWhat                    "subnet": named in the read, update, delete and parse messages, and the answer's
@@ -10,7 +14,7 @@
 //   Record                   the API record
 //   convert(data)            the record as configured
 //   check(record)            refuses an answer the state cannot take
-//   flatten(data, network_id, record)  stores the record
+//   flatten(data, record)    stores the record
 //   parse(id)                splits the resource ID
 //   record(envelope)         the record member of a body or payload envelope
 //   setID(params, id)        sets the object's own ID in a parameters record
@@ -23,6 +27,7 @@
 
 #include "provider/composite_id.h"
 #include "provider/resource_steps.h"
+#include "provider/state_rows.h"
 
 namespace provider {
 
@@ -45,20 +50,20 @@ struct NetworkChildSteps {
       if (!created) return CallError(failed, created.error());
       const auto& answered = K::record(created->Payload);
       if (!answered) return StepError(failed + ": the answer holds no " + What());
-      if (answered->NetworkID.empty() || answered->ID.empty()) {
-        return StepError(failed + ": the answer holds no network ID and " + What() + " ID");
-      }
+      if (answered->NetworkID.empty()) return StepError(failed + ": the answer holds no network ID");
+      if (answered->ID.empty()) return StepError(failed + ": the answer holds no " + What() + " ID");
       data.SetId(joinCompositeID(answered->NetworkID, answered->ID));
-      return ReadBack(ctx, data, config);
+      return ReadBack(ctx, data, config, ReadFor::Create);
     });
   }
 
   // An object the platform no longer holds (404) clears the ID without a diagnostic.
   static Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
-    return WithNetworkingConfig(meta, [&](const Config& config) { return ReadBack(ctx, data, config); });
+    return WithNetworkingConfig(
+        meta, [&](const Config& config) { return ReadBack(ctx, data, config, ReadFor::Refresh); });
   }
 
-  // A 404 clears the ID without a diagnostic, and nothing is read.
+  // A 404 is reported like any other failure and keeps the ID; nothing is read then.
   static Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
     return WithNetworkingConfig(meta, [&](const Config& config) {
       return OnObject(data, [&](const std::string& network_id, const std::string& own_id) {
@@ -70,7 +75,7 @@ struct NetworkChildSteps {
         K::record(*params.Body) = std::move(record);
         auto updated = K::update(*config.brenvossNetworking->VirtualPrivateCloud, std::move(params));
         if (!updated) return CallError("failed to update " + What(), updated.error());
-        return ReadBack(ctx, data, config);
+        return ReadBack(ctx, data, config, ReadFor::Update);
       });
     });
   }
@@ -107,18 +112,22 @@ struct NetworkChildSteps {
     return params;
   }
 
-  static Diagnostics ReadBack(const sdk::Context& ctx, ResourceData& data, const Config& config) {
+  static Diagnostics ReadBack(const sdk::Context& ctx, ResourceData& data, const Config& config,
+                              ReadFor purpose) {
     return OnObject(data, [&](const std::string& network_id, const std::string& own_id) {
       const std::string failed = "failed to read " + What();
       auto got = K::get(*config.brenvossNetworking->VirtualPrivateCloud,
                         For<typename K::GetParams>(ctx, config, network_id, own_id));
-      if (!got) return GoneOrFailed<typename K::GetDefault>(got.error(), data, failed);
+      if (!got) return GoneOrFailed<typename K::GetDefault>(got.error(), data, failed, K::kWhat, purpose);
       const auto& answered = K::record(got->Payload);
       if (!answered) return StepError(failed + ": the answer holds no " + What());
       if (auto checked = K::check(*answered); !checked)
         return StepError(failed + ": " + checked.error().message());
-      if (auto stored = K::flatten(data, network_id, *answered); !stored)
-        return StepError(stored.error().message());
+      if (data.Get("network_id").AsString().empty()) {
+        const StateRow row{"network_id", [&] { return sdk::cty::StringVal(network_id); }};
+        if (auto stored = setInOrder(data, {row}); !stored) return StepError(stored.error().message());
+      }
+      if (auto stored = K::flatten(data, *answered); !stored) return StepError(stored.error().message());
       return Diagnostics{};
     });
   }

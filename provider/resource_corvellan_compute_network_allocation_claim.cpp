@@ -45,12 +45,15 @@ Schema ClaimAllocation() {
 Resource resourceComputeNetworkAllocationClaim() {
   Resource r{.schema = resourceComputeNetworkAllocationObjectSchema()};
   // The update request carries only the name, the metadata, the reclaim policy and the resource binding, so
-  // a change of the family, the prefix length or the allocation can only take effect on a new claim.
+  // a change of the family, the prefix length or the allocation can only take effect on a new claim. The
+  // update is a PATCH that keeps what it leaves out, so a reclaim policy or resource binding can be changed
+  // but not removed: one that the configuration leaves out keeps the platform's.
   r.schema.merge(sdk::schema::SchemaMap{
       {"ip_family", EnumerationText().Required().ForceNew()},
       {"prefix_length", Schema::Int32().Required().ForceNew()},
-      {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional()},
-      {"resource_binding", SingleBlock(resourceComputeNetworkAllocationResourceBinding()).Optional()},
+      {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Optional().Computed()},
+      {"resource_binding",
+       SingleBlock(resourceComputeNetworkAllocationResourceBinding()).Optional().Computed()},
       {"allocation", ClaimAllocation().Optional().ForceNew()},
       {"status", SingleBlock(ClaimStatus()).Optional().Computed()},
   });

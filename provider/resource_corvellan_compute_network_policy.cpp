@@ -41,13 +41,16 @@ Resource Protocol() {
   return r;
 }
 
+// A rule's `protocol` block, which must name a protocol when it is given.
+Schema ProtocolBlock() { return OneBlock(Protocol()).Validate(validateNetworkPolicyProtocol); }
+
 // An ingress or egress rule; `peer` names its host rule ("from" or "to").
 Schema Rules(const char* peer) {
   return Schema::List(Resource{.schema =
                                    {
                                        {"action", EnumerationText().Required()},
                                        {"description", Schema::String().Optional()},
-                                       {"protocol", OneBlock(Protocol())},
+                                       {"protocol", ProtocolBlock()},
                                        {peer, resourceComputeNetworkPolicyHostRuleSchema()},
                                    }})
       .Optional();

@@ -25,18 +25,13 @@ Params ForPolicy(const sdk::Context& ctx, const Config& config, const ResourceDa
   return params;
 }
 
-// Reads the policy into state. Right after a create the policy must be there: a 404 then is an error, and the
-// ID stays so that the host keeps the policy it now has.
-Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config, bool after_create) {
+// Reads the policy into state.
+Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config, ReadFor purpose) {
   static constexpr std::string_view kFailed = "failed to read network policy";
   auto got = config.brenvossNetworking->NetworkPolicies->GetNetworkPolicy(
       ForPolicy<GetNetworkPolicyParams>(ctx, config, data));
-  if (!got) {
-    if (!IsNotFound<GetNetworkPolicyDefault>(got.error())) return CallError(kFailed, got.error());
-    if (after_create) return StepError("the network policy was created but could not be read back");
-    data.SetId("");
-    return {};
-  }
+  if (!got)
+    return GoneOrFailed<GetNetworkPolicyDefault>(got.error(), data, kFailed, "network policy", purpose);
   const auto& policy = got->Payload.NetworkPolicy;
   if (!policy) return StepError(fmt::format("{}: the answer holds no network policy", kFailed));
   if (auto checked = checkComputeNetworkPolicyAnswer(*policy); !checked) {
@@ -65,13 +60,14 @@ Diagnostics resourceComputeNetworkPolicyCreate(const sdk::Context& ctx, Resource
       return StepError("failed to create network policy: the answer holds no network policy ID");
     }
     data.SetId(policy->ID);
-    return Read(ctx, data, config, true);
+    return Read(ctx, data, config, ReadFor::Create);
   });
 }
 
 Diagnostics resourceComputeNetworkPolicyRead(const sdk::Context& ctx, ResourceData& data,
                                              const sdk::schema::Meta& meta) {
-  return WithNetworkingConfig(meta, [&](const Config& config) { return Read(ctx, data, config, false); });
+  return WithNetworkingConfig(
+      meta, [&](const Config& config) { return Read(ctx, data, config, ReadFor::Refresh); });
 }
 
 Diagnostics resourceComputeNetworkPolicyUpdate(const sdk::Context& ctx, ResourceData& data,
@@ -85,7 +81,7 @@ Diagnostics resourceComputeNetworkPolicyUpdate(const sdk::Context& ctx, Resource
     // A policy gone from the platform (404) fails the update like any other refusal: answering success with
     // no object would leave the host without the object it asked to update. The next read drops it.
     if (!updated) return CallError("failed to update network policy", updated.error());
-    return Read(ctx, data, config, false);
+    return Read(ctx, data, config, ReadFor::Update);
   });
 }
 

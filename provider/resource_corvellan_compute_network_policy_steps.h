@@ -1,7 +1,8 @@
 // The steps of `corvellan_compute_network_policy`: create, read, update (the whole policy, whatever changed)
 // and delete; the policy is imported by its ID (importByResourceID). Each failure reaches the host as one
 // error diagnostic whose summary is the whole message. A policy the platform no longer knows (404) is gone,
-// not a failure, when it is read; an update or a delete that finds it gone fails like any other.
+// not a failure, when it is refreshed; an update or a delete that finds it gone fails like any other, and so
+// does the read that ends a create or an update.
 #pragma once
 
 #include "sdk/base/context.h"

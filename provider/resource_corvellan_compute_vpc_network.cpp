@@ -23,10 +23,12 @@ Params ForNetwork(const sdk::Context& ctx, const Config& config, const ResourceD
   return params;
 }
 
-Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config) {
+Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config,
+                 ReadFor purpose = ReadFor::Refresh) {
   auto got = config.brenvossNetworking->VirtualPrivateCloud->GetNetwork(
       ForNetwork<GetNetworkParams>(ctx, config, data));
-  if (!got) return GoneOrFailed<GetNetworkDefault>(got.error(), data, "failed to read network");
+  if (!got)
+    return GoneOrFailed<GetNetworkDefault>(got.error(), data, "failed to read network", "network", purpose);
   const auto& network = got->Payload.Network;
   if (!network) return StepError("failed to read network: the answer holds no network");
   if (auto stored = flattenComputeNetwork(data, *network); !stored)
@@ -42,14 +44,15 @@ sdk::schema::Resource resourceComputeVPCNetwork() {
       {"name", Schema::String().Required()},
       {"slug", Schema::String().Required().ForceNew()},
       // The update carries only the name and the metadata, so the root subnet, the IPv6 subnet and the IP
-      // families change only with a new network.
+      // families change only with a new network. The platform assigns the IP families and, to a network with
+      // the IPv6 family, an IPv6 subnet where the configuration gives none; those are kept.
       {"root_subnet", Schema::String().Required().ForceNew()},
       {"virtual_network_identifier", Schema::Int32().Computed()},
       {"version", Schema::String().Computed()},
       {"labels", Schema::Map(Schema::String()).Optional()},
       {"annotations", Schema::Map(Schema::String()).Optional()},
       {"ip_families", Schema::List(EnumerationText()).Optional().Computed().MaxItems(2).ForceNew()},
-      {"ipv6_subnet", Schema::String().Optional().ForceNew()},
+      {"ipv6_subnet", Schema::String().Optional().Computed().ForceNew()},
   };
   r.create = resourceComputeVPCNetworkCreate;
   r.read = resourceComputeVPCNetworkRead;
@@ -87,7 +90,7 @@ Diagnostics resourceComputeVPCNetworkCreate(const sdk::Context& ctx, ResourceDat
     if (!answered) return StepError("failed to create network: the answer holds no network");
     if (answered->ID.empty()) return StepError("failed to create network: the answer holds no network ID");
     data.SetId(answered->ID);
-    return Read(ctx, data, config);
+    return Read(ctx, data, config, ReadFor::Create);
   });
 }
 
@@ -112,7 +115,7 @@ Diagnostics resourceComputeVPCNetworkUpdate(const sdk::Context& ctx, ResourceDat
     };
     auto updated = config.brenvossNetworking->VirtualPrivateCloud->UpdateNetwork(std::move(params));
     if (!updated) return CallError("failed to update network", updated.error());
-    return Read(ctx, data, config);
+    return Read(ctx, data, config, ReadFor::Update);
   });
 }
 

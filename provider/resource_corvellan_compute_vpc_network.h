@@ -13,6 +13,7 @@ namespace provider {
 
 sdk::schema::Resource resourceComputeVPCNetwork();
 
+// Creates the network and reads it back; a 404 from the read back is an error that keeps the new ID.
 sdk::schema::Diagnostics resourceComputeVPCNetworkCreate(const sdk::Context& ctx,
                                                          sdk::schema::ResourceData& data,
                                                          const sdk::schema::Meta& meta);
@@ -20,7 +21,8 @@ sdk::schema::Diagnostics resourceComputeVPCNetworkCreate(const sdk::Context& ctx
 sdk::schema::Diagnostics resourceComputeVPCNetworkRead(const sdk::Context& ctx,
                                                        sdk::schema::ResourceData& data,
                                                        const sdk::schema::Meta& meta);
-// Sends the name and the metadata, then reads the network back; a 404 clears the ID.
+// Sends the name and the metadata, then reads the network back. A 404, from the update or from the read back,
+// is an error that keeps the ID.
 sdk::schema::Diagnostics resourceComputeVPCNetworkUpdate(const sdk::Context& ctx,
                                                          sdk::schema::ResourceData& data,
                                                          const sdk::schema::Meta& meta);

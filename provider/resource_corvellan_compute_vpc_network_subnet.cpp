@@ -24,8 +24,8 @@ struct Subnet {
 
   static Record convert(const ResourceData& data) { return convertComputeNetworkSubnet(data); }
   static sdk::Status check(const Record&) { return {}; }
-  static sdk::Status flatten(ResourceData& data, std::string_view network_id, const Record& subnet) {
-    return flattenComputeNetworkSubnet(data, network_id, subnet);
+  static sdk::Status flatten(ResourceData& data, const Record& subnet) {
+    return flattenComputeNetworkSubnet(data, subnet);
   }
   static auto parse(std::string_view id) { return parseNetworkSubnetID(id); }
   static auto& record(auto& envelope) { return envelope.Subnet; }

@@ -20,7 +20,8 @@ sdk::schema::Diagnostics resourceComputeVPCNetworkSubnetCreate(const sdk::Contex
 sdk::schema::Diagnostics resourceComputeVPCNetworkSubnetRead(const sdk::Context& ctx,
                                                              sdk::schema::ResourceData& data,
                                                              const sdk::schema::Meta& meta);
-// Sends the whole subnet with the IDs of the resource ID and the version last read; a 404 clears the ID.
+// Sends the whole subnet with the IDs of the resource ID and the version last read, then reads it back. A
+// 404, from the update or from the read back, is an error that keeps the ID.
 sdk::schema::Diagnostics resourceComputeVPCNetworkSubnetUpdate(const sdk::Context& ctx,
                                                                sdk::schema::ResourceData& data,
                                                                const sdk::schema::Meta& meta);

@@ -25,8 +25,8 @@ struct Route {
 
   static Record convert(const ResourceData& data) { return convertComputeRoute(data); }
   static sdk::Status check(const Record& route) { return checkComputeRouteAnswer(route); }
-  static sdk::Status flatten(ResourceData& data, std::string_view network_id, const Record& route) {
-    return flattenComputeRoute(data, network_id, route);
+  static sdk::Status flatten(ResourceData& data, const Record& route) {
+    return flattenComputeRoute(data, route);
   }
   static auto parse(std::string_view id) { return parseRouteID(id); }
   static auto& record(auto& envelope) { return envelope.Route; }

@@ -29,7 +29,8 @@ sdk::schema::Diagnostics resourceComputeVPCRouteCreate(const sdk::Context& ctx,
 // A route the platform no longer holds (404) clears the ID without a diagnostic.
 sdk::schema::Diagnostics resourceComputeVPCRouteRead(const sdk::Context& ctx, sdk::schema::ResourceData& data,
                                                      const sdk::schema::Meta& meta);
-// Sends the whole route with the IDs of the resource ID and the version last read; a 404 clears the ID.
+// Sends the whole route with the IDs of the resource ID and the version last read, then reads it back. A
+// 404, from the update or from the read back, is an error that keeps the ID.
 sdk::schema::Diagnostics resourceComputeVPCRouteUpdate(const sdk::Context& ctx,
                                                        sdk::schema::ResourceData& data,
                                                        const sdk::schema::Meta& meta);

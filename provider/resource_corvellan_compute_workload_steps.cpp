@@ -70,17 +70,13 @@ Diagnostics ReadInstances(const sdk::Context& ctx, ResourceData& data, const Con
   return {};
 }
 
-// Reads the workload into state, then its instances. Right after a create the workload must be there: a 404
-// then is an error, and the ID stays so that the host keeps the workload it now has.
-Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config, bool after_create) {
+// Reads the workload into state, then its instances.
+Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config, ReadFor purpose) {
   auto params = ForWorkload<GetWorkloadParams>(ctx, config, data);
   auto got = config.brenvoss->Workloads->GetWorkload(std::move(params));
   if (!got) {
-    if (!IsNotFound<GetWorkloadDefault>(got.error()))
-      return CallError("failed to read compute workload", got.error());
-    if (after_create) return CallError("the workload was created but could not be read back", got.error());
-    data.SetId("");
-    return {};
+    return GoneOrFailed<GetWorkloadDefault>(got.error(), data, "failed to read compute workload", "workload",
+                                            purpose);
   }
   const auto& workload = got->Payload.Workload;
   if (!workload) return StepError("failed to read compute workload: the answer holds no workload");
@@ -95,7 +91,7 @@ template <class Answer>
 Diagnostics AfterWrite(const sdk::Context& ctx, ResourceData& data, const Config& config,
                        const sdk::Result<Answer>& written) {
   if (!written) return CallError("failed to update compute workload", written.error());
-  return Read(ctx, data, config, false);
+  return Read(ctx, data, config, ReadFor::Update);
 }
 
 // The version the last read recorded. The plan of an update leaves `version` unknown, since the write bumps
@@ -129,13 +125,13 @@ Diagnostics resourceComputeWorkloadCreate(const sdk::Context& ctx, ResourceData&
       return StepError("failed to create compute workload: the answer holds no workload ID");
     }
     data.SetId(workload->ID);
-    return Read(ctx, data, config, true);
+    return Read(ctx, data, config, ReadFor::Create);
   });
 }
 
 Diagnostics resourceComputeWorkloadRead(const sdk::Context& ctx, ResourceData& data,
                                         const sdk::schema::Meta& meta) {
-  return WithConfig(meta, [&](const Config& config) { return Read(ctx, data, config, false); });
+  return WithConfig(meta, [&](const Config& config) { return Read(ctx, data, config, ReadFor::Refresh); });
 }
 
 Diagnostics resourceComputeWorkloadUpdate(const sdk::Context& ctx, ResourceData& data,

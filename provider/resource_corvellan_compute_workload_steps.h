@@ -1,7 +1,7 @@
 // The steps of `corvellan_compute_workload`: create, read (with the instances page by page), update by
 // replace or patch, delete and import. Each failure reaches the host as one error diagnostic whose summary is
-// the whole message; a workload the platform no longer knows (404) is gone, not a failure, on read, update
-// and delete.
+// the whole message; a workload the platform no longer knows (404) is gone, not a failure, on a refresh and
+// a delete, while an update that meets a 404, and the read that ends a create or an update, fail.
 #pragma once
 
 #include <vector>

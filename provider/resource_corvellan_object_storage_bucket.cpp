@@ -24,8 +24,6 @@ namespace {
 // The two visibilities; PRIVATE is the one the platform gives a bucket that was never given one.
 constexpr char kPrivate[] = "PRIVATE";
 constexpr char kPublic[] = "PUBLIC";
-// The failure of a read right after the create that found no bucket.
-constexpr char kCreatedUnread[] = "the object storage bucket was created but could not be read back";
 
 // The parameters of an operation on this bucket: the step's context, the stack and the bucket's ID.
 template <class Params>
@@ -45,8 +43,8 @@ Diagnostics WithObjectStorageConfig(const sdk::schema::Meta& meta, Step step) {
 }
 
 // Stores what the platform holds, key by key, stopping at the first that cannot be stored. A bucket without
-// a visibility has the platform's own, which is also the schema's default, so a configuration that leaves it
-// out plans no change.
+// a visibility (absent, or the empty text) has the platform's own, which is also the schema's default, so a
+// configuration that leaves it out plans no change.
 Diagnostics Flatten(ResourceData& data, const StorageBucket& bucket) {
   const std::pair<const char*, const std::string*> values[] = {
       {"endpoint_url", &bucket.EndpointURL},
@@ -63,18 +61,17 @@ Diagnostics Flatten(ResourceData& data, const StorageBucket& bucket) {
   for (const auto& [key, text] : values) {
     if (auto failed = set(key, *text); !failed.empty()) return failed;
   }
-  return set("visibility", bucket.Visibility ? bucket.Visibility->str() : std::string(kPrivate));
+  const bool visible = bucket.Visibility && !bucket.Visibility->str().empty();
+  return set("visibility", visible ? bucket.Visibility->str() : std::string(kPrivate));
 }
 
-// Reads the bucket into state. A 404 means the bucket is gone, unless `missing` names the failure it is:
-// right after a write the platform accepted, the bucket must be there, and the ID stays so that the host
-// keeps it.
+// Reads the bucket into state.
 Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config,
-                 std::string_view missing = {}) {
+                 ReadFor purpose = ReadFor::Refresh) {
   auto got = Buckets(config).GetBucket(ForBucket<GetBucketParams>(ctx, config, data));
   if (!got) {
-    if (!missing.empty() && IsNotFound<GetBucketDefault>(got.error())) return CallError(missing, got.error());
-    return GoneOrFailed<GetBucketDefault>(got.error(), data, "failed to read object storage bucket");
+    return GoneOrFailed<GetBucketDefault>(got.error(), data, "failed to read object storage bucket",
+                                          "object storage bucket", purpose);
   }
   const auto& bucket = got->Payload.Bucket;
   if (!bucket) return StepError("failed to read object storage bucket: the answer holds no bucket");
@@ -97,7 +94,7 @@ Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const Config& co
     }
     return CallError("failed to update object storage bucket", updated.error());
   }
-  return Read(ctx, data, config, after_create ? kCreatedUnread : "failed to read object storage bucket");
+  return Read(ctx, data, config, after_create ? ReadFor::Create : ReadFor::Update);
 }
 
 }  // namespace
@@ -138,7 +135,7 @@ Diagnostics resourceObjectStorageBucketCreate(const sdk::Context& ctx, ResourceD
     if (data.Get("visibility").AsString() != kPrivate) {
       if (auto diags = Update(ctx, data, config, true); sdk::schema::HasError(diags)) return diags;
     }
-    return Read(ctx, data, config, kCreatedUnread);
+    return Read(ctx, data, config, ReadFor::Create);
   });
 }
 

@@ -26,7 +26,7 @@ sdk::schema::Diagnostics resourceObjectStorageBucketRead(const sdk::Context& ctx
                                                          sdk::schema::ResourceData& data,
                                                          const sdk::schema::Meta& meta);
 // Sends the configured visibility (PUBLIC for public in any letter case, else PRIVATE), then reads the bucket
-// back; a 404 clears the ID.
+// back. A 404, from the update or from the read back, is an error that keeps the ID.
 sdk::schema::Diagnostics resourceObjectStorageBucketUpdate(const sdk::Context& ctx,
                                                            sdk::schema::ResourceData& data,
                                                            const sdk::schema::Meta& meta);

@@ -14,6 +14,11 @@ sdk::schema::Diagnostics CallError(std::string_view action, const sdk::Error& er
   return StepError(fmt::format("{}: {}", action, NewCorvellanError(error).message()));
 }
 
+std::string UnreadAfterWrite(std::string_view what, ReadFor purpose) {
+  return fmt::format("the {} was {} but could not be read back", what,
+                     purpose == ReadFor::Update ? "updated" : "created");
+}
+
 sdk::Result<std::vector<sdk::schema::ResourceData>> importByResourceID(const sdk::Context&,
                                                                        sdk::schema::ResourceData& data,
                                                                        const sdk::schema::Meta&) {

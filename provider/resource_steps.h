@@ -23,6 +23,11 @@ sdk::schema::Diagnostics StepError(std::string message);
 // A failed API call: "<action>: <the error as NewCorvellanError puts it>".
 sdk::schema::Diagnostics CallError(std::string_view action, const sdk::Error& error);
 
+// Why a step reads an object: to refresh it, or to read back what a create or an update just wrote.
+enum class ReadFor { Refresh, Create, Update };
+// "the <what> was created but could not be read back", or "... updated ..." after an update.
+std::string UnreadAfterWrite(std::string_view what, ReadFor purpose);
+
 // Whether a call failed with a 404. Only an operation's catch-all answer carries a status code, so transport
 // failures and the 401 and 500 answers never count as a missing object. Ask before translating the error.
 template <class DefaultAnswer>
@@ -31,15 +36,19 @@ bool IsNotFound(const sdk::Error& error) {
   return answer != nullptr && answer->Code() == 404;
 }
 
-// What a failed read call leaves: a 404 means that the platform no longer holds the object, so the ID is
-// cleared and there is nothing to report; any other failure is reported as "<action>: <error>". An update
-// reports a 404 like any other failure (CallError): answering success with no object would leave the host
-// without the object it asked to update, which it takes for a provider fault. The next refresh drops the
-// object.
+// What a failed read call leaves. A refresh that meets a 404 finds the object gone: the ID is cleared and
+// there is nothing to report. A read back follows a write that the platform accepted, so a 404 there (an
+// object the platform is still propagating) is an error that keeps the ID, "the <what> was created (or
+// updated) but could not be read back: <error>": answering no object would lose an object that exists, and
+// the host refuses a null object after a create or an update that reported no error. Any other failure is
+// "<action>: <error>".
+//
+// An update call that meets a 404 is reported like any other failure (CallError), for the same reason.
 template <class DefaultAnswer>
 sdk::schema::Diagnostics GoneOrFailed(const sdk::Error& error, sdk::schema::ResourceData& data,
-                                      std::string_view action) {
+                                      std::string_view action, std::string_view what, ReadFor purpose) {
   if (!IsNotFound<DefaultAnswer>(error)) return CallError(action, error);
+  if (purpose != ReadFor::Refresh) return CallError(UnreadAfterWrite(what, purpose), error);
   data.SetId("");
   return {};
 }

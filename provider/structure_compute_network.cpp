@@ -1,5 +1,6 @@
 #include "provider/structure_compute_network.h"
 
+#include "provider/flatten_values.h"
 #include "provider/structure_core.h"
 
 namespace provider {
@@ -56,7 +57,8 @@ sdk::Status flattenComputeNetwork(sdk::schema::ResourceData& data, const Network
       {"virtual_network_identifier", [&] { return cty::IntVal(network.VirtualNetworkIdentifier); }},
   };
   appendComputeNetworkMetadataRows(rows, network.Metadata);
-  rows.emplace_back("ipv6_subnet", [&] { return cty::StringVal(network.IPV6Subnet); });
+  // A network without an IPv6 subnet reads as one whose configuration leaves it out, after an import too.
+  rows.emplace_back("ipv6_subnet", [&] { return flatten::OptionalText(network.IPV6Subnet); });
   rows.emplace_back("ip_families", [&] { return flattenStringArray(network.IPFamilies); });
   return setInOrder(data, rows);
 }

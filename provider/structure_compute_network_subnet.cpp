@@ -25,10 +25,8 @@ NetworkNetworkSubnet convertComputeNetworkSubnet(const sdk::schema::ResourceData
   };
 }
 
-sdk::Status flattenComputeNetworkSubnet(sdk::schema::ResourceData& data, std::string_view network_id,
-                                        const NetworkNetworkSubnet& subnet) {
+sdk::Status flattenComputeNetworkSubnet(sdk::schema::ResourceData& data, const NetworkNetworkSubnet& subnet) {
   std::vector<StateRow> rows = {
-      {"network_id", [&] { return cty::StringVal(std::string(network_id)); }},
       {"name", [&] { return cty::StringVal(subnet.Name); }},
       {"slug", [&] { return cty::StringVal(subnet.Slug); }},
       {"prefix", [&] { return cty::StringVal(subnet.Prefix); }},

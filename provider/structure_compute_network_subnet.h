@@ -20,10 +20,9 @@ sdk::Result<std::pair<std::string, std::string>> parseNetworkSubnetID(std::strin
 
 // Name, slug, network ID, prefix and metadata as configured; the ID and stack stay empty.
 NetworkNetworkSubnet convertComputeNetworkSubnet(const sdk::schema::ResourceData& data);
-// Stores `network_id` (the network part of the resource ID, so that an imported subnet plans no
-// replacement), then the subnet's keys in a fixed order (labels, annotations and version only when it has
-// metadata); the first write that fails ends it with "error setting <key>: <reason>".
-sdk::Status flattenComputeNetworkSubnet(sdk::schema::ResourceData& data, std::string_view network_id,
-                                        const NetworkNetworkSubnet& subnet);
+// Stores the subnet's keys in a fixed order (labels, annotations and version only when it has metadata); the
+// first write that fails ends it with "error setting <key>: <reason>". `network_id` is the read step's (see
+// NetworkChildSteps).
+sdk::Status flattenComputeNetworkSubnet(sdk::schema::ResourceData& data, const NetworkNetworkSubnet& subnet);
 
 }  // namespace provider

@@ -70,10 +70,8 @@ sdk::Status checkComputeRouteAnswer(const NetworkRoute& route) {
   return {};
 }
 
-sdk::Status flattenComputeRoute(sdk::schema::ResourceData& data, std::string_view network_id,
-                                const NetworkRoute& route) {
+sdk::Status flattenComputeRoute(sdk::schema::ResourceData& data, const NetworkRoute& route) {
   std::vector<StateRow> rows = {
-      {"network_id", [&] { return cty::StringVal(std::string(network_id)); }},
       {"name", [&] { return cty::StringVal(route.Name); }},
       {"slug", [&] { return cty::StringVal(route.Slug); }},
       {"destination_prefixes", [&] { return flattenStringArray(route.DestinationPrefixes); }},

@@ -37,10 +37,9 @@ sdk::cty::Value flattenGatewaySelector(const RouteGatewaySelector& selector);
 // Fails when the answer's route holds a null gateway selector or a null interface selector, which the state
 // cannot represent. Nothing is written then.
 sdk::Status checkComputeRouteAnswer(const NetworkRoute& route);
-// Stores `network_id` (the network part of the resource ID, so that an imported route plans no replacement),
-// then the route's keys in a fixed order (labels, annotations and version only when it has metadata); the
-// first write that fails ends it with "error setting <key>: <reason>".
-sdk::Status flattenComputeRoute(sdk::schema::ResourceData& data, std::string_view network_id,
-                                const NetworkRoute& route);
+// Stores the route's keys in a fixed order (labels, annotations and version only when it has metadata); the
+// first write that fails ends it with "error setting <key>: <reason>". `network_id` is the read step's (see
+// NetworkChildSteps).
+sdk::Status flattenComputeRoute(sdk::schema::ResourceData& data, const NetworkRoute& route);
 
 }  // namespace provider

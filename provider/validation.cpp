@@ -33,4 +33,22 @@ sdk::schema::Diagnostics validateAllocationSlug(const sdk::cty::Value& value, co
       sdk::openapi::QuoteText(path.ToString()), sdk::openapi::QuoteText(text)))};
 }
 
+sdk::schema::Diagnostics validateNetworkPolicyProtocol(const sdk::cty::Value& value,
+                                                       const sdk::cty::Path& path) {
+  for (const sdk::cty::Value& block : value.Elements()) {
+    if (block.IsNull() || block.IsUnknown()) continue;
+    bool named = false;
+    for (const auto& [protocol, blocks] : block.Entries()) {
+      // A protocol that is not known yet may well be given.
+      named = named || blocks.IsUnknown() || (!blocks.IsNull() && blocks.Length() > 0);
+    }
+    if (!named) {
+      return {
+          sdk::schema::ErrorDiagnostic(fmt::format("{}: name at least one protocol, or leave the block out",
+                                                   sdk::openapi::QuoteText(path.ToString())))};
+    }
+  }
+  return {};
+}
+
 }  // namespace provider

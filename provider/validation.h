@@ -18,4 +18,9 @@ sdk::schema::Diagnostics validateObjectStorageBucketVisibility(const sdk::cty::V
 // slug that holds one would make an ID that can never be split again.
 sdk::schema::Diagnostics validateAllocationSlug(const sdk::cty::Value& value, const sdk::cty::Path& path);
 
+// A network policy rule's `protocol` block that names at least one protocol. An empty block would be sent as
+// an empty record and read back as no block, so it could never settle.
+sdk::schema::Diagnostics validateNetworkPolicyProtocol(const sdk::cty::Value& value,
+                                                       const sdk::cty::Path& path);
+
 }  // namespace provider

@@ -10,7 +10,7 @@ namespace ipam_models {
 
 // The metadata a network update carries. The update is a PATCH, which keeps the members it leaves out, so
 // labels and annotations are written whenever present, an empty map included: that is how the removal of the
-// last label reaches the platform.
+// last label reaches the platform. Absent maps are left out, never written as null.
 struct NetworkUpdateNetworkMetadata {
   std::optional<NetworkStringMapEntry> Annotations{};
   std::optional<NetworkStringMapEntry> Labels{};
@@ -20,8 +20,8 @@ struct NetworkUpdateNetworkMetadata {
     static const oa::Table table(
         "NetworkUpdateNetworkMetadata",
         {
-            {"annotations", &NetworkUpdateNetworkMetadata::Annotations, oa::kAlwaysWritten},
-            {"labels", &NetworkUpdateNetworkMetadata::Labels, oa::kAlwaysWritten},
+            {"annotations", &NetworkUpdateNetworkMetadata::Annotations, oa::kWrittenWhenPresent},
+            {"labels", &NetworkUpdateNetworkMetadata::Labels, oa::kWrittenWhenPresent},
             {"version", &NetworkUpdateNetworkMetadata::Version},
         });
     return table;

@@ -56,6 +56,12 @@ TEST(NetworkRecords, WriteOnlyWhatTheirRulesKeep) {
              .Name = "n"});
        },
        R"({"metadata":{"annotations":{},"labels":{},"version":"3"},"name":"n"})"},
+      {"update request whose metadata holds no maps",
+       [] {
+         return Write(im::NetworkUpdateNetworkRequest{
+             .Metadata = im::NetworkUpdateNetworkMetadata{.Version = "3"}, .Name = "n"});
+       },
+       R"({"metadata":{"version":"3"},"name":"n"})"},
       {"envelope without a network", [] { return Write(im::NetworkGetNetworkResponse{}); }, "{}"},
       {"envelope with an empty subnet",
        [] { return Write(im::NetworkUpdateNetworkSubnetRequest{.Subnet = im::NetworkNetworkSubnet{}}); },

@@ -123,7 +123,7 @@ TEST_F(AllocationAPITest, ThePlatformFillsInNameStatusAndVersionAndAnUpdateChang
   EXPECT_EQ(stored["status"]["conditions"][0]["status"], "CONDITION_STATUS_TRUE");
   EXPECT_EQ(stored["status"]["conditions"][0]["observedVersion"], "1");
 
-  // Labels left out stay, an empty map clears; the spec keeps what the request does not carry.
+  // Labels left out stay, an empty map clears; the `spec` member keeps what the request does not carry.
   Answer patched =
       Send("PATCH", fake::AllocationAPI::AllocationPath(kStack, "pool"),
            {{"allocation",

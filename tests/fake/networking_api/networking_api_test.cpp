@@ -73,6 +73,40 @@ TEST_F(NetworkingAPITest, NetworkCreateFillsIdentityVersionAndDefaultFamilies) {
                               {"virtualNetworkIdentifier", 7}});
   EXPECT_EQ(given["ipFamilies"], json::array({"IPv6"}));
   EXPECT_NE(given["virtualNetworkIdentifier"], 7) << "only the platform assigns the identifier";
+  // An IPv6 subnet is assigned where the IPv6 family comes without one, and kept for the network's life.
+  EXPECT_EQ(dual["ipv6Subnet"], "fd00::/48");
+  const std::string assigned = given.value("ipv6Subnet", "");
+  EXPECT_TRUE(assigned.starts_with("fd00:") && assigned.ends_with("::/48")) << assigned;
+  Answer renamed = Send("PATCH", fake::NetworkingAPI::NetworkPath(kStack, given["id"].get<std::string>()),
+                        {{"name", "Six 2"}});
+  ASSERT_EQ(renamed.status, 200) << renamed.body;
+  EXPECT_EQ(renamed.body["network"]["ipv6Subnet"], assigned);
+  EXPECT_FALSE(network.contains("ipv6Subnet"));
+}
+
+// Every path that names a network takes its slug as well as its ID; answers name the network by its ID.
+TEST_F(NetworkingAPITest, ANetworkIsNamedByItsIdOrItsSlug) {
+  const std::string net = CreateNetwork()["id"];
+  Answer read = Send("GET", fake::NetworkingAPI::NetworkPath(kStack, "core"));
+  ASSERT_EQ(read.status, 200) << read.body;
+  EXPECT_EQ(read.body["network"]["id"], net);
+
+  Answer subnet = Send("POST", Subnets("core"), {{"subnet", {{"name", "A"}, {"prefix", "10.0.1.0/24"}}}});
+  ASSERT_EQ(subnet.status, 200) << subnet.body;
+  EXPECT_EQ(subnet.body["subnet"]["networkId"], net);
+  const std::string sub = subnet.body["subnet"]["id"];
+  for (const std::string& by : {std::string("core"), net}) {
+    SCOPED_TRACE(by);
+    EXPECT_EQ(Send("GET", fake::NetworkingAPI::SubnetPath(kStack, by, sub)).body["subnet"]["networkId"], net);
+    EXPECT_EQ(Send("GET", Subnets(by)).body["results"].size(), 1u);
+  }
+  EXPECT_EQ(Send("DELETE", fake::NetworkingAPI::NetworkPath(kStack, "core")).status, 409);
+  EXPECT_EQ(Send("DELETE", fake::NetworkingAPI::SubnetPath(kStack, "core", sub)).status, 204);
+  EXPECT_EQ(Send("PATCH", fake::NetworkingAPI::NetworkPath(kStack, "core"), {{"name", "Core 2"}})
+                .body["network"]["id"],
+            net);
+  EXPECT_EQ(Send("DELETE", fake::NetworkingAPI::NetworkPath(kStack, "core")).status, 204);
+  EXPECT_EQ(Send("GET", fake::NetworkingAPI::NetworkPath(kStack, net)).status, 404);
 }
 
 TEST_F(NetworkingAPITest, RefusalsCarryAnErrorStatus) {

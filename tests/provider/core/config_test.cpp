@@ -85,6 +85,9 @@ TEST(LoadAndValidate, EachCheckFailsWithItsText) {
       {"opaque", Valid({{"base_url", "http:api.example.com"}}),
        "invalid base_url option, must be a valid URL"},
       {"no stack", Valid({{"stack_id", ""}}), "must provide a stack to create resources in"},
+      {"slash in the stack", Valid({{"stack_id", "team/s-1"}}),
+       "stack_id must not contain \"/\", which separates the stack from the slug in resource IDs: got "
+       "\"team/s-1\""},
       {"user home of another user", Valid({{"client_id", "~root/id"}}),
        "error loading client_id: cannot expand user-specific home dir"},
       {"token, other user's home",

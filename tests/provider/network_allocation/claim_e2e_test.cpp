@@ -1,6 +1,8 @@
 // corvellan_compute_network_allocation_claim through the plugin binary: the allocation a claim names,
 // selects or describes is sent as configured and read back without adding a block the configuration lacks;
 // an update carries only what the platform changes in place.
+#include <fmt/format.h>
+
 #include "tests/provider/network_allocation/e2e_fixture.h"
 
 namespace allocation_e2e {
@@ -22,7 +24,7 @@ TEST_F(AllocationE2E, AClaimSendsItsAllocationAsConfiguredAndPlansNothingAfterwa
   struct Case {
     const char* slug;
     json allocation;  // the `allocation` blocks
-    json sent;        // the spec's "allocation", or null for none
+    json sent;        // the `spec` member's "allocation", or null for none
   };
   const Case cases[] = {
       {"named", json::parse(R"([{"name": "pool"}])"), json::parse(R"({"name": "pool"})")},
@@ -117,6 +119,42 @@ TEST_F(AllocationE2E, AClaimUpdateCarriesNameMetadataReclaimPolicyAndBindingAndT
     EXPECT_EQ(plan.action, Action::Replace);
     EXPECT_THAT(plan.replace_paths, ElementsAre(sdk::cty::Path().Attribute(key)));
   }
+}
+
+// The update is a PATCH that keeps what it leaves out, so a reclaim policy or resource binding left out of
+// the configuration keeps the platform's: the update sends what the state holds, and nothing is planned after
+// it.
+TEST_F(AllocationE2E, AReclaimPolicyAndBindingLeftOutOfAClaimKeepThePlatformsAndPlanNothing) {
+  json config = Claim("kept");
+  config["allocation"] = json::parse(R"([{"name": "pool"}])");
+  config["reclaim_policy"] = json::parse(R"([{"action": "RETAIN"}])");
+  config["resource_binding"] = json::parse(R"([{"type": "workload", "name": "web"}])");
+  auto created = Create(kClaim, config);
+
+  json changed = config;
+  changed["name"] = "Kept";
+  changed.erase("reclaim_policy");
+  changed.erase("resource_binding");
+  std::vector<std::string> kept;
+  for (const char* step : {"plan", "final plan"}) {
+    for (const char* block : {"reclaim_policy", "resource_binding", "status"}) {
+      kept.push_back(
+          fmt::format("{}: .{}: block count in plan (1) disagrees with count in config (0)", step, block));
+    }
+  }
+  host_->ExpectTolerated(kept);
+  host_->ExpectTolerated({"apply: .status[0].conditions[0].observed_version: was \"1\", but now \"2\""});
+  platform_.ClearRequests();
+  auto updated = Apply(kClaim, created.object, changed);
+  EXPECT_EQ(updated.action, Action::Update);
+  EXPECT_THAT(updated.diagnostics, IsEmpty());
+  const json spec = Body("PATCH", fake::AllocationAPI::ClaimPath(kStack, "kept"))["allocationClaim"]["spec"];
+  EXPECT_EQ(spec, json::parse(R"({"reclaimPolicy": {"action": "RETAIN"},
+                                  "resourceBinding": {"name": "web", "type": "workload"}})"));
+  EXPECT_EQ(Text(updated.object, "reclaim_policy.0.action"), "RETAIN");
+  EXPECT_EQ(Text(updated.object, "resource_binding.0.name"), "web");
+  host_->ExpectTolerated({kept[0], kept[1], kept[2]});
+  EXPECT_EQ(PlanAction(kClaim, updated.object, changed), Action::NoOp);
 }
 
 TEST_F(AllocationE2E, AClaimImportedByStackAndSlugPlansNothing) {

@@ -1,6 +1,7 @@
 // corvellan_compute_network_policy from the host to the fake platform and back: the plugin binary driven
 // through the real protocol by the test host, every answer judged by the host's strict checks. The platform
 // answers with what it adds (ID, stack, version, timestamps) and without the empty lists it never writes.
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "tests/provider/vpc_e2e/vpc_fixture.h"
@@ -240,7 +241,9 @@ TEST_F(NetworkPolicyE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   platform_.Script("GET", one, fake::Reply::Json(404, fake::Platform::StatusBody(5, "not yet")));
   auto unread = Apply(Nothing(), Policy());
   ASSERT_EQ(unread.diagnostics.size(), 1u);
-  EXPECT_EQ(unread.diagnostics[0].summary, "the network policy was created but could not be read back");
+  EXPECT_EQ(unread.diagnostics[0].summary,
+            R"(the network policy was created but could not be read back: a 404 error was returned from )"
+            R"(Corvellan: "not yet")");
   ASSERT_FALSE(unread.object.state.IsNull());
   EXPECT_THAT(StoredIDs(), ElementsAre(Id(unread.object)));
   auto created = host_->Refresh(kType, unread.object);
@@ -279,36 +282,40 @@ TEST_F(NetworkPolicyE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   }
 }
 
-// A bad address block is refused while the host checks the configuration, naming the attribute; nothing
-// reaches the platform.
-TEST_F(NetworkPolicyE2E, AnAddressBlockThatIsNoCIDRIsRefusedAtValidation) {
+// A bad address block or an empty protocol block is refused while the host checks the configuration, naming
+// the attribute; nothing reaches the platform.
+TEST_F(NetworkPolicyE2E, ABadAddressBlockOrAnEmptyProtocolIsRefusedAtValidation) {
   struct Case {
-    std::string cidr;
-    std::vector<std::string> except;
+    std::function<void(json&)> edit;
     std::string summary;
-    std::string at;
+    std::string at;  // the attribute path of the diagnostic
+  };
+  auto block = [](std::string cidr, std::vector<std::string> except) {
+    return [=](json& c) { c["ingress"][0]["from"][0]["ip_block"] = {{{"cidr", cidr}, {"except", except}}}; };
   };
   const Case cases[] = {
-      {"10.0.0.0/33",
-       {},
+      {block("10.0.0.0/33", {}),
        "could not parse '10.0.0.0/33' as a valid CIDR: invalid CIDR address: 10.0.0.0/33",
-       "cidr"},
-      {"10.0.0.0", {}, "could not parse '10.0.0.0' as a valid CIDR: invalid CIDR address: 10.0.0.0", "cidr"},
-      {"10.0.0.0/8",
-       {"10.1.0.0/16", "10.2.0.0/99"},
+       "ingress[0].from[0].ip_block[0].cidr"},
+      {block("10.0.0.0", {}), "could not parse '10.0.0.0' as a valid CIDR: invalid CIDR address: 10.0.0.0",
+       "ingress[0].from[0].ip_block[0].cidr"},
+      {block("10.0.0.0/8", {"10.1.0.0/16", "10.2.0.0/99"}),
        "could not parse '10.2.0.0/99' as a valid CIDR: invalid CIDR address: 10.2.0.0/99",
-       "except"},
+       "ingress[0].from[0].ip_block[0].except[1]"},
+      // Sent as an empty record and read back as no block, it could never settle.
+      {[](json& c) { c["egress"][0]["protocol"] = json::array({json::object()}); },
+       "\"egress[0].protocol\": name at least one protocol, or leave the block out", "egress[0].protocol"},
   };
   auto announced = testhost::AnnouncedSchema::Fetch(plugin_->provider());
   ASSERT_TRUE(announced) << announced.error().message();
-  const sdk::schema::CoreBlock& block = **announced->Resource(kType);
+  const sdk::schema::CoreBlock& schema = **announced->Resource(kType);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.summary);
     json config = Policy();
-    config["ingress"][0]["from"][0]["ip_block"] = {{{"cidr", c.cidr}, {"except", c.except}}};
+    c.edit(config);
     tfplugin5::ValidateResourceTypeConfig::Request request;
     request.set_type_name(kType);
-    *request.mutable_config() = *testhost::Encode(block, Config(config));
+    *request.mutable_config() = *testhost::Encode(schema, Config(config));
     auto response =
         testhost::Call(plugin_->provider(), &tfplugin5::Provider::Stub::ValidateResourceTypeConfig, request);
     ASSERT_TRUE(response) << response.error().message();
@@ -316,15 +323,11 @@ TEST_F(NetworkPolicyE2E, AnAddressBlockThatIsNoCIDRIsRefusedAtValidation) {
     const auto& d = response->diagnostics(0);
     EXPECT_EQ(d.severity(), tfplugin5::Diagnostic::ERROR);
     EXPECT_EQ(d.summary(), c.summary);
-    // ingress[0].from[0].ip_block[0].<attribute>, and the element's index for an exception.
-    const auto& steps = d.attribute().steps();
-    ASSERT_GE(steps.size(), 7);
-    EXPECT_EQ(steps[0].attribute_name(), "ingress");
-    EXPECT_EQ(steps[6].attribute_name(), c.at);
-    if (c.at == "except") {
-      ASSERT_EQ(steps.size(), 8);
-      EXPECT_EQ(steps[7].element_key_int(), 1);
+    sdk::cty::Path at;
+    for (const auto& step : d.attribute().steps()) {
+      at = step.has_attribute_name() ? at.Attribute(step.attribute_name()) : at.Index(step.element_key_int());
     }
+    EXPECT_EQ(at.ToString(), c.at);
     // A host run stops there.
     auto applied = Apply(Nothing(), config);
     ASSERT_EQ(applied.diagnostics.size(), 1u);

@@ -232,7 +232,8 @@ TEST_F(BucketE2E, ABucketGoneOutsideTheHostLeavesStateAndIsPlannedAgain) {
   EXPECT_EQ(PlanAction(kType, created.object, Bucket()), Action::Create);
 }
 
-// What the platform answers in place of a bucket: nothing, or a bucket without a visibility or an endpoint.
+// What the platform answers in place of a bucket: nothing, or a bucket without a visibility (absent or the
+// empty text) or an endpoint.
 TEST_F(BucketE2E, AnswersThatLackWhatTheStepsNeedAreErrorsAndAMissingVisibilityIsPrivate) {
   auto created = Create(kType, Bucket());
   const std::string id = Id(created.object);
@@ -243,15 +244,20 @@ TEST_F(BucketE2E, AnswersThatLackWhatTheStepsNeedAreErrorsAndAMissingVisibilityI
   EXPECT_EQ(empty.error().message(),
             "ReadResource: failed to read object storage bucket: the answer holds no bucket");
 
-  const json bare = {{"bucket", {{"id", id}, {"label", "logs"}, {"region", "eu-west"}}}};
-  platform_.Script("GET", kBucket, fake::Reply::Json(200, bare.dump()), 2);
-  auto without = host_->Refresh(kType, created.object);
-  ASSERT_TRUE(without) << without.error().message();
-  EXPECT_EQ(Text(*without, "visibility"), "PRIVATE");
-  EXPECT_EQ(Text(*without, "endpoint_url"), "");
-  auto plan = host_->Plan(kType, *without, Config(kType, Bucket()));
-  ASSERT_TRUE(plan);
-  EXPECT_EQ(plan->action, Action::NoOp);
+  const json bare = {{"id", id}, {"label", "logs"}, {"region", "eu-west"}};
+  json empty_text = bare;
+  empty_text["visibility"] = "";
+  for (const json& bucket : {bare, empty_text}) {
+    SCOPED_TRACE(bucket.dump());
+    platform_.Script("GET", kBucket, fake::Reply::Json(200, json{{"bucket", bucket}}.dump()), 2);
+    auto without = host_->Refresh(kType, created.object);
+    ASSERT_TRUE(without) << without.error().message();
+    EXPECT_EQ(Text(*without, "visibility"), "PRIVATE");
+    EXPECT_EQ(Text(*without, "endpoint_url"), "");
+    auto plan = host_->Plan(kType, *without, Config(kType, Bucket()));
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->action, Action::NoOp);
+  }
 
   platform_.Script("POST", kBuckets, fake::Reply::Json(200, R"({"bucket":{"label":"x"}})"));
   auto no_id = Apply(kType, Nothing(kType), Bucket(std::nullopt, "second"));
@@ -331,10 +337,11 @@ TEST_F(BucketE2E, AnUpdateThatFindsNoBucketIsAFailureThatKeepsIt) {
   });
   platform_.ClearRequests();
   auto unread = Apply(kType, created.object, Bucket("PUBLIC"));
-  EXPECT_EQ(OnlyError(unread.diagnostics),
-            fmt::format(R"(failed to read object storage bucket: a 404 error was returned from Corvellan: )"
-                        R"("bucket {} not found")",
-                        id));
+  EXPECT_EQ(
+      OnlyError(unread.diagnostics),
+      fmt::format(R"(the object storage bucket was updated but could not be read back: a 404 error was )"
+                  R"(returned from Corvellan: "bucket {} not found")",
+                  id));
   EXPECT_EQ(Id(unread.object), id);
   EXPECT_THAT(Calls(), ElementsAre("GET " + Path(id), "PUT " + Path(id), "GET " + Path(id)));
 }

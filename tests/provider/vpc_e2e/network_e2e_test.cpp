@@ -42,6 +42,17 @@ TEST_F(VpcE2E, ANetworkIsCreatedWithThePlatformsDefaultsAndASecondPlanIsEmpty) {
   EXPECT_EQ(body["ipv6Subnet"], "fd00::/48");
   EXPECT_EQ(Strings(At(both.object.state, "ip_families")), json::array({"IPv6", "IPv4"}));
   EXPECT_EQ(PlanAction(kNetwork, both.object, dual), Action::NoOp);
+
+  // A network with the IPv6 family and no IPv6 subnet gets one from the platform, which the state keeps.
+  json assigned = dual;
+  assigned["slug"] = "assigned";
+  assigned.erase("ipv6_subnet");
+  auto given = Create(kNetwork, assigned);
+  auto held = api_.Store().Find(api_.Networks(), {kStack}, Id(given.object));
+  ASSERT_TRUE(held);
+  EXPECT_FALSE((*held)["ipv6Subnet"].get<std::string>().empty());
+  EXPECT_EQ(Text(given.object, "ipv6_subnet"), (*held)["ipv6Subnet"]);
+  EXPECT_EQ(PlanAction(kNetwork, given.object, assigned), Action::NoOp);
 }
 
 TEST_F(VpcE2E, ANetworkUpdateSendsTheNameAndTheWholeMetadataAndClearsTheLastLabel) {

@@ -197,6 +197,46 @@ TEST_F(RouteE2E, AnAnswerWithoutTheRouteOrWithNullSelectorsIsAnError) {
   }
 }
 
+// A configuration may name the network by its slug, which the platform takes wherever it names a network; its
+// answers name the network by ID, and so does the resource ID. The configured slug stays, so nothing is
+// planned afterwards.
+TEST_F(VpcE2E, ASubnetOrRouteThatNamesItsNetworkBySlugPlansNothingAfterCreateAndUpdate) {
+  const std::string network = SeedNetwork("core");
+  struct Case {
+    const char* type;
+    json config;
+    std::vector<std::string> tolerated;  // of the create
+  };
+  const Case cases[] = {
+      {kSubnet, {{"name", "Front"}, {"network_id", "core"}, {"prefix", "10.0.1.0/24"}}, {}},
+      // Annotations of its own, so that the plans keep the platform's beside them as the prior state has it.
+      {kRoute,
+       {{"name", "Out"},
+        {"network_id", "core"},
+        {"destination_prefixes", {"0.0.0.0/0"}},
+        {"annotations", {{"owner", "ops"}}}},
+       {"apply: .annotations[\"" + kSlugAnnotation + "\"]: new element \"" + kSlugAnnotation +
+        "\" has appeared"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    host_->ExpectTolerated(c.tolerated);
+    auto created = Create(c.type, c.config);
+    EXPECT_TRUE(Id(created.object).starts_with(network + "/")) << Id(created.object);
+    EXPECT_EQ(Text(created.object, "network_id"), "core");
+    EXPECT_EQ(PlanAction(c.type, created.object, c.config), Action::NoOp);
+
+    json renamed = c.config;
+    renamed["name"] = "Renamed";
+    auto updated = Apply(c.type, created.object, renamed);
+    EXPECT_EQ(updated.action, Action::Update);
+    EXPECT_THAT(updated.diagnostics, IsEmpty());
+    EXPECT_EQ(Text(updated.object, "name"), "Renamed");
+    EXPECT_EQ(Text(updated.object, "network_id"), "core");
+    EXPECT_EQ(PlanAction(c.type, updated.object, renamed), Action::NoOp);
+  }
+}
+
 // Both composite IDs go through one splitter; a malformed one fails the read that follows an import before
 // any request.
 TEST_F(VpcE2E, MalformedCompositeIDsFailBeforeAnyRequestNamingTheID) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "tests/support/platform/test_ca.h"
@@ -91,6 +92,13 @@ void Platform::Route(std::string method, std::string pattern, Handler handler) {
 void Platform::Script(std::string method, std::string pattern, Reply reply, int times) {
   std::lock_guard lock(mutex_);
   scripts_.push_back({std::move(method), Segments(pattern), std::move(reply), times});
+}
+
+void Platform::ScriptAfter(std::string after_method, std::string after_pattern, std::string method,
+                           std::string pattern, Reply reply, int times) {
+  std::lock_guard lock(mutex_);
+  armed_.push_back({std::move(after_method), Segments(after_pattern),
+                    Scripted{std::move(method), Segments(pattern), std::move(reply), times}});
 }
 
 void Platform::SetClient(std::string id, std::string secret) {
@@ -180,13 +188,24 @@ Reply Platform::Dispatch(Request& request) {
     std::lock_guard lock(mutex_);
     if (capture_) requests_.push_back(request);
     const std::vector<std::string> path = Segments(request.path);
+    std::optional<Reply> scripted;
     for (auto it = scripts_.begin(); it != scripts_.end(); ++it) {
       if (it->method == request.method && Match(it->pattern, path, nullptr)) {
-        Reply reply = it->reply;
+        scripted = it->reply;
         if (--it->remaining <= 0) scripts_.erase(it);
-        return reply;
+        break;
       }
     }
+    // Scripts this request arms apply from the next request on.
+    for (auto it = armed_.begin(); it != armed_.end();) {
+      if (it->method == request.method && Match(it->pattern, path, nullptr)) {
+        scripts_.push_back(std::move(it->script));
+        it = armed_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    if (scripted) return *scripted;
     if (request.path == kTokenPath) return Token(request);
     for (auto it = routes_.rbegin(); it != routes_.rend() && !handler; ++it) {
       if (it->method != request.method || !Match(it->pattern, path, &request.path_params)) continue;

@@ -44,6 +44,11 @@ class Platform {
   // The next `times` requests matching method and pattern get `reply` instead of their route's answer (token
   // endpoint included). Scripts run in the order they were added.
   void Script(std::string method, std::string pattern, Reply reply, int times = 1);
+  // The same, armed only once a request matches `after_method` and `after_pattern` (that request is answered
+  // as it would be): a fault that follows a write, such as a 404 on the read right after a create or an
+  // update while the platform still propagates the object.
+  void ScriptAfter(std::string after_method, std::string after_pattern, std::string method,
+                   std::string pattern, Reply reply, int times = 1);
 
   // The one client the token endpoint knows: an unknown ID gets 404, a wrong secret 401.
   void SetClient(std::string id, std::string secret);
@@ -81,6 +86,11 @@ class Platform {
     Reply reply;
     int remaining;
   };
+  struct Armed {
+    std::string method;  // of the request that arms the script
+    std::vector<std::string> pattern;
+    Scripted script;
+  };
 
   Reply Dispatch(Request& request);
   Reply Token(const Request& request);
@@ -91,6 +101,7 @@ class Platform {
   mutable std::mutex mutex_;
   std::vector<Entry> routes_;
   std::deque<Scripted> scripts_;
+  std::vector<Armed> armed_;  // scripts waiting for the request that arms them
   std::vector<Request> requests_;
   std::string client_id_{kClientID};
   std::string client_secret_{kClientSecret};

@@ -170,7 +170,7 @@ IpamStore::Result AllocationAPI::MergedUpdate(const Kind& kind, const Location& 
   if (!stored) return stored;
   json spec = Member(*stored, "spec").is_object() ? (*stored)["spec"] : json::object();
   const json& given = Member(requested, "spec");
-  // What each kind's update request carries of the spec.
+  // What each kind's update request carries of the `spec` member.
   const std::vector<std::string> carried = &kind == &allocations_
                                                ? std::vector<std::string>{"reclaimPolicy"}
                                                : std::vector<std::string>{"reclaimPolicy", "resourceBinding"};

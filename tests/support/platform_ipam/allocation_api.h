@@ -6,8 +6,8 @@
 // writes: the prefix it assigned (kept for the object's life), one condition ("Ready" for an allocation,
 // "Bound" for a claim) observed at the current version, a claim's bound allocation (the one it names, the
 // first allocation of the class its selector asks for, or the one made from its template) and its resource
-// binding. An update changes only what its request carries of the spec: the reclaim policy, and a claim's
-// resource binding.
+// binding. An update changes only what its request carries of the `spec` member: the reclaim policy, and a
+// claim's resource binding.
 #pragma once
 
 #include <string>
@@ -47,7 +47,7 @@ class AllocationAPI {
   // Registers the writes of `kind` that answer operations, and its reads.
   void Serve(Platform& platform, const Kind& kind, std::string collection, std::string object,
              std::string type_url);
-  // The update request with the spec members it does not carry taken from the stored object.
+  // The update request with the members of `spec` it does not carry taken from the stored object.
   IpamStore::Result MergedUpdate(const Kind& kind, const Location& at, std::string_view slug,
                                  nlohmann::json requested) const;
   // A claim that selects its allocation is bound to the first allocation of that class in its stack.

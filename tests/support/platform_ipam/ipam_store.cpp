@@ -80,10 +80,23 @@ IpamStore::Result IpamStore::Requested(const Kind& kind, const Request& request)
   return std::move(*it);
 }
 
+Location IpamStore::Resolved(const Kind& kind, Location at) const {
+  if (kind.parent == nullptr) return at;
+  const Entry* parent = FindEntry(*kind.parent, Location{at.stack, ""}, at.parent);
+  if (parent != nullptr) at.parent = KeyOf(*kind.parent, parent->object);
+  return at;
+}
+
 IpamStore::Entry* IpamStore::FindEntry(const Kind& kind, const Location& at, std::string_view key) {
-  auto it = std::ranges::find_if(entries_, [&](const Entry& e) {
-    return e.kind == &kind && e.at == at && KeyOf(kind, e.object) == key;
-  });
+  const Location where = Resolved(kind, at);
+  auto here = [&](const Entry& e) { return e.kind == &kind && e.at == where; };
+  auto it =
+      std::ranges::find_if(entries_, [&](const Entry& e) { return here(e) && KeyOf(kind, e.object) == key; });
+  if (it == entries_.end() && !kind.alias_member.empty()) {
+    it = std::ranges::find_if(entries_, [&](const Entry& e) {
+      return here(e) && !key.empty() && Text(e.object, kind.alias_member) == key;
+    });
+  }
   return it == entries_.end() ? nullptr : &*it;
 }
 
@@ -111,7 +124,8 @@ void IpamStore::Stamp(const Kind& kind, const Location& at, json& object, const 
   if (kind.fill) kind.fill(object, parent);
 }
 
-IpamStore::Result IpamStore::CreateLocked(const Kind& kind, const Location& at, json object) {
+IpamStore::Result IpamStore::CreateLocked(const Kind& kind, const Location& requested, json object) {
+  const Location at = Resolved(kind, requested);
   auto parent = ParentOf(kind, at);
   if (!parent) return parent;
   for (auto it = object.begin(); it != object.end();) {
@@ -155,7 +169,7 @@ IpamStore::Result IpamStore::Update(const Kind& kind, const Location& at, std::s
   std::lock_guard lock(mutex_);
   Entry* entry = FindEntry(kind, at, key);
   if (entry == nullptr) return Missing(kind, key);
-  auto parent = ParentOf(kind, at);
+  auto parent = ParentOf(kind, entry->at);
   if (!parent) return parent;
   const json& stored = entry->object;
   std::string current = VersionOf(stored);
@@ -193,7 +207,7 @@ IpamStore::Result IpamStore::Update(const Kind& kind, const Location& at, std::s
     metadata["createdAt"] = stored["metadata"]["createdAt"];
   }
   int version = static_cast<int>(ParseCount(current).value_or(0));
-  Stamp(kind, at, next, kind.parent != nullptr ? &*parent : nullptr, version + 1);
+  Stamp(kind, entry->at, next, kind.parent != nullptr ? &*parent : nullptr, version + 1);
   entry->object = std::move(next);
   return entry->object;
 }
@@ -202,8 +216,9 @@ IpamStore::Result IpamStore::Delete(const Kind& kind, const Location& at, std::s
   std::lock_guard lock(mutex_);
   Entry* entry = FindEntry(kind, at, key);
   if (entry == nullptr) return Missing(kind, key);
+  const std::string own = KeyOf(kind, entry->object);
   for (const Entry& e : entries_) {
-    if (e.kind->parent == &kind && e.at.stack == at.stack && e.at.parent == key) {
+    if (e.kind->parent == &kind && e.at.stack == at.stack && e.at.parent == own) {
       return Refuse(409, kFailedPrecondition,
                     fmt::format("{} {} still holds a {}", kind.name, key, e.kind->name));
     }
@@ -218,9 +233,10 @@ IpamStore::Result IpamStore::List(const Kind& kind, const Location& at, const Re
   if (auto* refusal = std::get_if<Reply>(&page)) return std::unexpected(*refusal);
   std::lock_guard lock(mutex_);
   if (auto parent = ParentOf(kind, at); !parent) return parent;
+  const Location where = Resolved(kind, at);
   std::vector<json> all;
   for (const Entry& e : entries_) {
-    if (e.kind == &kind && e.at == at) all.push_back(e.object);
+    if (e.kind == &kind && e.at == where) all.push_back(e.object);
   }
   return PageAnswer(all, std::get<Page>(page));
 }
@@ -262,9 +278,10 @@ std::optional<json> IpamStore::Find(const Kind& kind, const Location& at, std::s
 
 std::vector<std::string> IpamStore::Keys(const Kind& kind, const Location& at) const {
   std::lock_guard lock(mutex_);
+  const Location where = Resolved(kind, at);
   std::vector<std::string> out;
   for (const Entry& e : entries_) {
-    if (e.kind == &kind && e.at == at) out.push_back(KeyOf(kind, e.object));
+    if (e.kind == &kind && e.at == where) out.push_back(KeyOf(kind, e.object));
   }
   return out;
 }

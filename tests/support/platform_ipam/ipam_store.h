@@ -42,6 +42,9 @@ struct Kind {
   std::string id_prefix{};        // assigned IDs are "<prefix>-0001", "<prefix>-0002", …
   std::string key_param{};        // the path parameter that names one object: "network_id"
   std::string key_member = "id";  // the member the path names an object by ("slug" for some kinds)
+  // Another member that names an object wherever a path names it, as a parent too ("slug" for networks);
+  // answers carry the key. Empty: none.
+  std::string alias_member{};
   const Kind* parent = nullptr;   // the kind an object lives under, or none for stack-level kinds
   std::string parent_param{};     // the path parameter of the parent's key: "network_id"
   std::string parent_member{};    // the member that holds the parent's key: "networkId"
@@ -114,6 +117,9 @@ class IpamStore {
   };
 
   // Hold mutex_.
+  // The location with the parent named by its key, where the request named it by its alias.
+  Location Resolved(const Kind& kind, Location at) const;
+  // The object named by its key or its alias at the location (resolved first).
   Entry* FindEntry(const Kind& kind, const Location& at, std::string_view key);
   const Entry* FindEntry(const Kind& kind, const Location& at, std::string_view key) const;
   Result ParentOf(const Kind& kind, const Location& at) const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "tests/support/platform/json_api.h"
@@ -44,8 +45,8 @@ void ListsPresent(json& object, std::initializer_list<const char*> members) {
   }
 }
 
-// The platform writes no empty list anywhere in a policy's spec: the rules, selectors, address blocks and
-// ports that a request gives as empty lists come back left out.
+// The platform writes no empty list anywhere in a policy's `spec` member: the rules, selectors, address
+// blocks and ports that a request gives as empty lists come back left out.
 void DropEmptyLists(json& value) {
   if (value.is_array()) {
     for (json& item : value) DropEmptyLists(item);
@@ -70,12 +71,18 @@ NetworkingAPI::NetworkingAPI(Platform& platform) {
                    .bare_requests = true,
                    .id_prefix = "net",
                    .key_param = "network_id",
+                   .alias_member = "slug",
                    .required = {"name", "slug", "rootSubnet"},
                    .owned = {"virtualNetworkIdentifier"},
                    .fill = [this](json& network, const json*) {
                      if (EmptyList(network, "ipFamilies")) {
                        network["ipFamilies"] = json::array({"IPv4"});
                        if (!EmptyText(network, "ipv6Subnet")) network["ipFamilies"].push_back("IPv6");
+                     }
+                     const json& families = network["ipFamilies"];
+                     if (EmptyText(network, "ipv6Subnet") &&
+                         std::find(families.begin(), families.end(), "IPv6") != families.end()) {
+                       network["ipv6Subnet"] = fmt::format("fd00:0:{:x}::/48", next_ipv6_++);
                      }
                      if (!network.contains("virtualNetworkIdentifier")) {
                        network["virtualNetworkIdentifier"] = next_vni_++;

@@ -3,12 +3,15 @@
 // share through Store(). A network's create and update bodies are the network's members themselves; every
 // other body, and every answer, is an envelope: {"network": {...}}, {"subnet": {...}} and so on.
 //
+// A network is named by its ID or its slug wherever a path names it, as the parent of subnets and routes
+// too; answers carry its ID.
+//
 // Beyond what the store does for every kind, the platform fills in: a network's IP families when none are
-// given ("IPv4", and "IPv6" with an IPv6 subnet) and its virtual network identifier; a subnet's or route's
-// slug when none is given; a route's network-slug annotation (the slug of its network) and its statuses
-// ("RUNNING" with gateway addresses when it has gateway selectors, else "NO_GATEWAY"); and it leaves the
-// empty lists a request gave out of a policy's spec. A network that still holds subnets or routes cannot be
-// deleted.
+// given ("IPv4", and "IPv6" with an IPv6 subnet), an IPv6 subnet for a network with the IPv6 family that
+// gives none, and its virtual network identifier; a subnet's or route's slug when none is given; a route's
+// network-slug annotation (the slug of its network) and its statuses ("RUNNING" with gateway addresses when
+// it has gateway selectors, else "NO_GATEWAY"); and it leaves the empty lists a request gave out of a
+// policy's `spec` member. A network that still holds subnets or routes cannot be deleted.
 #pragma once
 
 #include <string>
@@ -63,6 +66,7 @@ class NetworkingAPI {
   Kind routes_;
   Kind policies_;
   int next_vni_ = 4096;  // written by the networks' fill, which runs under the store's lock
+  int next_ipv6_ = 1;    // likewise
 };
 
 }  // namespace fake

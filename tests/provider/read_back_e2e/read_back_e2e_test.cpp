@@ -1,0 +1,168 @@
+// The read that ends a create or an update, for every resource type, through the plugin binary against one
+// fake platform of all three APIs: when the platform answers it with a 404 (an object it accepted but still
+// propagates), the step fails with the API's text and keeps the ID, so that the host keeps the object; it
+// never answers a null object, which the host refuses after a create or an update.
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/hostrun/resource_e2e.h"
+#include "tests/support/platform_ipam/allocation_api.h"
+#include "tests/support/platform_ipam/networking_api.h"
+#include "tests/support/platform_storage/storage_api.h"
+#include "tests/support/platform_workload/workload_api.h"
+
+namespace {
+
+using hostrun::Action;
+using nlohmann::json;
+
+// Hexadecimal, as the platform names stacks, so that the networking API's operation names shorten.
+constexpr const char* kStack = "5ac0-0001";
+// The 404 of an object not visible yet, with the request ID that every API's error status can carry.
+constexpr const char* kNotYet =
+    R"({"code":5,"message":"not yet","details":[{"@type":"corvellan.rpc.RequestInfo","requestId":"req-7"}]})";
+constexpr const char* kNotYetText =
+    R"(a 404 error was returned from Corvellan: "not yet" (request ID req-7))";
+
+class ReadBackE2E : public hostrun::ResourceE2E {
+ protected:
+  ReadBackE2E()
+      : ResourceE2E(kStack),
+        workloads_(platform_),
+        networking_(platform_),
+        operations_(platform_),
+        allocations_(platform_, networking_.Store(), operations_),
+        storage_(platform_) {}
+
+  fake::WorkloadAPI workloads_;
+  fake::NetworkingAPI networking_;
+  fake::OperationsAPI operations_;
+  fake::AllocationAPI allocations_;
+  fake::StorageAPI storage_;
+};
+
+// One resource type: where its create and update go, a configuration, and a change its update makes.
+struct Resource {
+  const char* type;
+  const char* what;  // as the messages name it
+  std::string_view collection;
+  std::string_view object;
+  const char* update_method;
+  json config;
+  json changed;  // merged into the configuration
+  // The tolerated problems of each plan from the update on: a block the platform fills in that the
+  // configuration leaves out.
+  std::string kept;
+};
+
+TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheObject) {
+  using fake::AllocationAPI;
+  using fake::NetworkingAPI;
+  const std::string network =
+      networking_.Store().Seed(networking_.Networks(), {kStack},
+                               {{"name", "core"}, {"slug", "core"}, {"rootSubnet", "10.0.0.0/16"}})["id"];
+  const std::string status = "plan: .status: block count in plan (1) disagrees with count in config (0)";
+  const json renamed = {{"name", "Renamed"}};
+  const Resource resources[] = {
+      {"corvellan_compute_workload",
+       "workload",
+       fake::WorkloadAPI::kWorkloads,
+       fake::WorkloadAPI::kWorkload,
+       "PUT",
+       json::parse(R"({"name": "web", "slug": "web", "network_interface": [{"network": "default"}],
+         "container": [{"name": "app", "image": "nginx", "resources": [{"requests": {"cpu": "1"}}]}],
+         "target": [{"name": "ams", "min_replicas": 1,
+                     "selector": [{"key": "region", "operator": "in", "values": ["ams"]}]}]})"),
+       {{"labels", {{"team", "b"}}}},
+       "plan: .network_interface[0].assignments: block count in plan (1) disagrees with count in config (0)"},
+      {"corvellan_compute_vpc_network",
+       "network",
+       NetworkingAPI::kNetworks,
+       NetworkingAPI::kNetwork,
+       "PATCH",
+       {{"name", "Edge"}, {"slug", "edge"}, {"root_subnet", "10.1.0.0/16"}},
+       renamed,
+       ""},
+      {"corvellan_compute_vpc_network_subnet",
+       "subnet",
+       NetworkingAPI::kSubnets,
+       NetworkingAPI::kSubnet,
+       "PUT",
+       {{"name", "Front"}, {"network_id", network}, {"prefix", "10.0.1.0/24"}},
+       renamed,
+       ""},
+      // Annotations of its own, so that the plans keep the platform's beside them as the prior state has it.
+      {"corvellan_compute_vpc_route",
+       "route",
+       NetworkingAPI::kRoutes,
+       NetworkingAPI::kRoute,
+       "PUT",
+       {{"name", "Out"},
+        {"network_id", network},
+        {"destination_prefixes", {"0.0.0.0/0"}},
+        {"annotations", {{"owner", "ops"}}}},
+       renamed,
+       ""},
+      {"corvellan_compute_network_policy",
+       "network policy",
+       NetworkingAPI::kPolicies,
+       NetworkingAPI::kPolicy,
+       "PUT",
+       {{"name", "Web"}, {"slug", "web"}, {"policy_types", {"INGRESS"}}, {"priority", 10}},
+       renamed,
+       ""},
+      {"corvellan_compute_network_allocation", "network allocation", AllocationAPI::kAllocations,
+       AllocationAPI::kAllocation, "PATCH",
+       json::parse(R"({"name": "Edge", "slug": "edge", "allocation_class": "public", "ip_family": "IPv4",
+                       "prefix_length": 28, "reclaim_policy": [{"action": "DELETE"}]})"),
+       renamed, status},
+      {"corvellan_compute_network_allocation_claim", "network allocation claim", AllocationAPI::kClaims,
+       AllocationAPI::kClaim, "PATCH",
+       json::parse(R"({"name": "Edge", "slug": "edge", "ip_family": "IPv4", "prefix_length": 32,
+                       "allocation": [{"name": "pool"}]})"),
+       renamed, status},
+      {"corvellan_object_storage_bucket",
+       "object storage bucket",
+       fake::StorageAPI::kBuckets,
+       fake::StorageAPI::kBucket,
+       "PUT",
+       {{"label", "logs"}, {"region", "eu-west"}},
+       {{"visibility", "PUBLIC"}},
+       ""},
+  };
+  const fake::Reply not_yet = fake::Reply::Json(404, kNotYet);
+  for (const Resource& r : resources) {
+    SCOPED_TRACE(r.type);
+    const std::string collection(r.collection), object(r.object);
+    platform_.ScriptAfter("POST", collection, "GET", object, not_yet);
+    auto created = Apply(r.type, Nothing(r.type), r.config);
+    EXPECT_EQ(OnlyError(created.diagnostics),
+              fmt::format("the {} was created but could not be read back: {}", r.what, kNotYetText));
+    ASSERT_FALSE(created.object.state.IsNull());
+    const std::string id = Id(created.object);
+    EXPECT_FALSE(id.empty());
+
+    auto refreshed = host_->Refresh(r.type, created.object);
+    ASSERT_TRUE(refreshed) << refreshed.error().message();
+    ASSERT_FALSE(refreshed->state.IsNull());
+    json changed = r.config;
+    changed.update(r.changed);
+    platform_.ScriptAfter(r.update_method, object, "GET", object, not_yet);
+    if (!r.kept.empty()) host_->ExpectTolerated({r.kept, "final " + r.kept});
+    auto updated = Apply(r.type, *refreshed, changed);
+    EXPECT_EQ(updated.action, Action::Update);
+    EXPECT_EQ(OnlyError(updated.diagnostics),
+              fmt::format("the {} was updated but could not be read back: {}", r.what, kNotYetText));
+    ASSERT_FALSE(updated.object.state.IsNull());
+    EXPECT_EQ(Id(updated.object), id);
+
+    // The platform holds the update: once it is visible, the next plan has nothing to do.
+    if (!r.kept.empty()) host_->ExpectTolerated({r.kept});
+    EXPECT_EQ(PlanAction(r.type, updated.object, changed), Action::NoOp);
+  }
+}
+
+}  // namespace
