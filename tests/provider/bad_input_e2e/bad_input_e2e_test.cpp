@@ -97,6 +97,8 @@ class BadInputE2E : public ::testing::Test {
 // A number beyond the API's 32-bit field is refused at validation, naming the attribute and the range; it is
 // never clamped into a different, valid request.
 TEST_F(BadInputE2E, NumbersBeyondThirtyTwoBitsAreRefusedAtValidation) {
+  // Configured, so that nothing but the refusal keeps a request from the platform.
+  Configure();
   struct Case {
     const char* name;
     std::function<void(json&)> edit;
