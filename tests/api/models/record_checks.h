@@ -205,7 +205,9 @@ void ExpectNoSecretRendered(const T& value) {
   const auto [planted, count] = WithPlantedSecrets(value);
   EXPECT_EQ(Secrets(planted).size(), static_cast<size_t>(count)) << "the value keeps what was planted";
   const std::string rendered = oa::Render(planted);
-  EXPECT_EQ(rendered.find(kPlantedSecret), std::string::npos) << rendered;
+  const size_t shown = rendered.find(kPlantedSecret);
+  EXPECT_EQ(shown, std::string::npos)
+      << "a planted secret is rendered: ..." << rendered.substr(shown < 40 ? 0 : shown - 40, 80) << "...";
 }
 
 }  // namespace record_checks

@@ -272,8 +272,8 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
   }
 }
 
-// A workload gone by the time of its update, on either road, fails with the platform's text and keeps its ID:
-// the host keeps the workload, and the next refresh is what finds it gone.
+// A workload gone by the time of its update, on either road, fails with the platform's text and keeps its ID,
+// so that the host keeps the workload and the next refresh is what finds it gone.
 TEST_F(WorkloadE2E, AnUpdateThatMeetsA404FailsWithThePlatformsTextAndKeepsTheID) {
   for (bool versioned : {true, false}) {
     SCOPED_TRACE(versioned ? "replaced" : "patched");
@@ -289,7 +289,9 @@ TEST_F(WorkloadE2E, AnUpdateThatMeetsA404FailsWithThePlatformsTextAndKeepsTheID)
     EXPECT_EQ(
         OnlyError(updated.diagnostics),
         R"(failed to update compute workload: a 404 error was returned from Corvellan: "workload not found")");
-    ASSERT_FALSE(updated.object.state.IsNull());
+    // The plugin answers the object with its ID, rather than no object.
+    ASSERT_FALSE(updated.answered.IsNull());
+    EXPECT_EQ(At(updated.answered, "id").AsString(), Id(created.object));
     EXPECT_EQ(Id(updated.object), Id(created.object));
   }
   host_->ExpectTolerated(
