@@ -61,6 +61,21 @@ std::string ConfigureError(Running& r, std::string_view json) {
   return resp.diagnostics(0).summary();
 }
 
+// The summary of the one error diagnostic of reading the bucket `id`; "" for none.
+std::string ReadBucketError(Running& r, std::string_view id) {
+  const auto& block = **r.schema.Resource("corvellan_object_storage_bucket");
+  auto state = testhost::ConfigFromJson(block, R"({"id":")" + std::string(id) + R"("})");
+  EXPECT_TRUE(state) << state.error().message();
+  tfplugin5::ReadResource::Request req;
+  req.set_type_name("corvellan_object_storage_bucket");
+  *req.mutable_current_state() = *testhost::Encode(block, *state);
+  auto resp = Call(r.plugin->provider(), &Stub::ReadResource, req);
+  EXPECT_TRUE(resp) << resp.error().message();
+  if (!resp || resp->diagnostics_size() == 0) return "";
+  EXPECT_EQ(resp->diagnostics_size(), 1);
+  return resp->diagnostics(0).summary();
+}
+
 class ProviderPlugin : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -172,9 +187,24 @@ TEST_F(ProviderPlugin, ConfigureLogsAndFetchesNoToken) {
       std::chrono::seconds(5)));
   EXPECT_EQ(platform_.TokenFetches(), 0u)
       << "the token is fetched by the first API request, not by configure";
-  // A second configuration replaces the first; a failed one leaves the provider unconfigured.
-  EXPECT_EQ(ConfigureError(running_, R"({"access_token":"t","stack_id":"s","base_url":"https://h"})"), "");
+  // A second configuration replaces the first: a read goes to its base URL and stack with its token.
+  platform_.AcceptToken("t");
+  EXPECT_EQ(ConfigureError(running_, R"({"access_token":"t","stack_id":"s-2","base_url":")" +
+                                         platform_.BaseURL() + R"("})"),
+            "");
+  platform_.ClearRequests();
+  EXPECT_EQ(ReadBucketError(running_, "b-1"), "");
+  const auto sent = platform_.Requests();
+  ASSERT_EQ(sent.size(), 1u) << "no token fetch for the first configuration's client";
+  EXPECT_EQ(sent[0].path, "/storage/v1/stacks/s-2/buckets/b-1");
+  ASSERT_NE(sent[0].Header("Authorization"), nullptr);
+  EXPECT_EQ(*sent[0].Header("Authorization"), "Bearer t");
+
+  // A failed one leaves the provider unconfigured: the read sends nothing.
   EXPECT_NE(ConfigureError(running_, "{}"), "");
+  platform_.ClearRequests();
+  EXPECT_EQ(ReadBucketError(running_, "b-1"), "the provider is not configured");
+  EXPECT_TRUE(platform_.Requests().empty());
   std::filesystem::remove_all(dir);
 }
 

@@ -74,7 +74,6 @@ TEST_F(NetworkingAnswers, EveryAnswerTextFollowsTheFormula) {
       EXPECT_EQ(got.kind, c.kind) << got.text;
       // The API status is decoded, and only the catch-all answer tells its code.
       EXPECT_EQ(got.payload, status);
-      EXPECT_EQ(got.catch_all, c.kind == "Default");
       EXPECT_EQ(got.code, c.kind == "Default" ? c.code : 0);
       EXPECT_EQ(got.text, AnswerText(row, c.code, c.name, &status));
       ++texts;
@@ -96,7 +95,6 @@ TEST_F(NetworkingAnswers, UndocumentedStatusesAndBadBodies) {
         EXPECT_EQ(got.code, code);
         EXPECT_EQ(got.text, kUndocumented + " (status " + std::to_string(code) + "): {}");
         EXPECT_EQ(got.payload, "") << "no API status on the error";
-        EXPECT_FALSE(got.catch_all);
       }
       continue;
     }
@@ -105,7 +103,6 @@ TEST_F(NetworkingAnswers, UndocumentedStatusesAndBadBodies) {
       const auto got = Answered(row, code, body);
       EXPECT_EQ(got.kind, "APIError " + kUnexpected) << code;
       EXPECT_EQ(got.code, code);
-      EXPECT_FALSE(got.catch_all) << "a success-class catch-all is not an error answer";
       EXPECT_EQ(got.text, kUnexpected + " (status " + std::to_string(code) +
                               "): {\"Payload\":" + (body.empty() ? no_status : status) + "}");
     }

@@ -22,6 +22,8 @@ const std::string kOperation = "..";       // %2E%2E
 const std::string kV1 = "/ipam/v1/stacks/st%201%2Fx";
 const std::string kAlpha = "/ipam/v1alpha/stacks/st%201%2Fx/networks/%2E%2E";
 
+using client_table::kErrorAnswers;
+using client_table::kNoErrorAnswers;
 using client_table::Parse;
 
 template <class Op, class... Args>
@@ -60,34 +62,40 @@ std::vector<Row> Build() {
   return {
       // virtual_private_cloud: networks
       MakeRow<vpc::CreateNetworkOperation>(
-          "virtual_private_cloud", "POST", "/ipam/v1/stacks/{stack_id}/networks",
+          "CreateNetwork", "virtual_private_cloud", "POST", "/ipam/v1/stacks/{stack_id}/networks", 200,
+          kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->CreateNetwork(std::move(p)); },
           vpc::CreateNetworkParams{}.WithStackID(kStack).WithBody(
               Parse<im::NetworkCreateNetworkRequest>(R"({"name":"net","ipFamilies":["IPv4"]})")),
           v1_networks, "", network),
       MakeRow<vpc::DeleteNetworkOperation>(
-          "virtual_private_cloud", "DELETE", "/ipam/v1/stacks/{stack_id}/networks/{network_id}",
+          "DeleteNetwork", "virtual_private_cloud", "DELETE",
+          "/ipam/v1/stacks/{stack_id}/networks/{network_id}", 204, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->DeleteNetwork(std::move(p)); },
           vpc::DeleteNetworkParams{}.WithStackID(kStack).WithNetworkID(kNetwork), v1_networks + "/%2E%2E", "",
           ""),
       MakeRow<vpc::GetNetworkOperation>(
-          "virtual_private_cloud", "GET", "/ipam/v1/stacks/{stack_id}/networks/{network_id}",
+          "GetNetwork", "virtual_private_cloud", "GET", "/ipam/v1/stacks/{stack_id}/networks/{network_id}",
+          200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->GetNetwork(std::move(p)); },
           vpc::GetNetworkParams{}.WithStackID(kStack).WithNetworkID(kNetwork), v1_networks + "/%2E%2E", "",
           network),
       MakeRow<vpc::GetNetworksOperation>(
-          "virtual_private_cloud", "GET", "/ipam/v1/stacks/{stack_id}/networks",
+          "GetNetworks", "virtual_private_cloud", "GET", "/ipam/v1/stacks/{stack_id}/networks", 200,
+          kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->GetNetworks(std::move(p)); },
           paged(vpc::GetNetworksParams{}.WithStackID(kStack)), v1_networks, paged_query, page),
       MakeRow<vpc::UpdateNetworkOperation>(
-          "virtual_private_cloud", "PATCH", "/ipam/v1/stacks/{stack_id}/networks/{network_id}",
+          "UpdateNetwork", "virtual_private_cloud", "PATCH",
+          "/ipam/v1/stacks/{stack_id}/networks/{network_id}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->UpdateNetwork(std::move(p)); },
           vpc::UpdateNetworkParams{}.WithStackID(kStack).WithNetworkID(kNetwork).WithBody(
               Parse<im::NetworkUpdateNetworkRequest>(R"({"name":"renamed"})")),
           v1_networks + "/%2E%2E", "", network),
       // virtual_private_cloud: subnets
       MakeRow<vpc::CreateNetworkSubnetOperation>(
-          "virtual_private_cloud", "POST", "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets",
+          "CreateNetworkSubnet", "virtual_private_cloud", "POST",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) {
             return b.VirtualPrivateCloud->CreateNetworkSubnet(std::move(p));
           },
@@ -95,29 +103,30 @@ std::vector<Row> Build() {
               Parse<im::NetworkCreateNetworkSubnetRequest>(R"({"subnet":{"prefix":"10.0.0.0/24"}})")),
           kAlpha + "/subnets", "", subnet),
       MakeRow<vpc::DeleteNetworkSubnetOperation>(
-          "virtual_private_cloud", "DELETE",
-          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets/{subnet_id}",
+          "DeleteNetworkSubnet", "virtual_private_cloud", "DELETE",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets/{subnet_id}", 204, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) {
             return b.VirtualPrivateCloud->DeleteNetworkSubnet(std::move(p));
           },
           vpc::DeleteNetworkSubnetParams{}.WithStackID(kStack).WithNetworkID(kNetwork).WithSubnetID(kSubnet),
           kAlpha + "/subnets/%2E", "", ""),
       MakeRow<vpc::GetNetworkSubnetOperation>(
-          "virtual_private_cloud", "GET",
-          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets/{subnet_id}",
+          "GetNetworkSubnet", "virtual_private_cloud", "GET",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets/{subnet_id}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->GetNetworkSubnet(std::move(p)); },
           vpc::GetNetworkSubnetParams{}.WithStackID(kStack).WithNetworkID(kNetwork).WithSubnetID(kSubnet),
           kAlpha + "/subnets/%2E", "", subnet),
       MakeRow<vpc::GetNetworkSubnetsOperation>(
-          "virtual_private_cloud", "GET", "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets",
+          "GetNetworkSubnets", "virtual_private_cloud", "GET",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) {
             return b.VirtualPrivateCloud->GetNetworkSubnets(std::move(p));
           },
           filter(vpc::GetNetworkSubnetsParams{}.WithStackID(kStack).WithNetworkID(kNetwork)),
           kAlpha + "/subnets", filter_query, page),
       MakeRow<vpc::UpdateNetworkSubnetOperation>(
-          "virtual_private_cloud", "PUT",
-          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets/{subnet_id}",
+          "UpdateNetworkSubnet", "virtual_private_cloud", "PUT",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/subnets/{subnet_id}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) {
             return b.VirtualPrivateCloud->UpdateNetworkSubnet(std::move(p));
           },
@@ -129,105 +138,121 @@ std::vector<Row> Build() {
           kAlpha + "/subnets/%2E", "", subnet),
       // virtual_private_cloud: routes
       MakeRow<vpc::CreateRouteOperation>(
-          "virtual_private_cloud", "POST", "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes",
+          "CreateRoute", "virtual_private_cloud", "POST",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->CreateRoute(std::move(p)); },
           vpc::CreateRouteParams{}.WithStackID(kStack).WithNetworkID(kNetwork).WithBody(
               Parse<im::NetworkCreateRouteRequest>(R"({"route":{"destinationPrefixes":["0.0.0.0/0"]}})")),
           kAlpha + "/routes", "", route),
       MakeRow<vpc::DeleteRouteOperation>(
-          "virtual_private_cloud", "DELETE",
-          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes/{route_id}",
+          "DeleteRoute", "virtual_private_cloud", "DELETE",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes/{route_id}", 204, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->DeleteRoute(std::move(p)); },
           vpc::DeleteRouteParams{}.WithStackID(kStack).WithNetworkID(kNetwork).WithRouteID(kRoute),
           kAlpha + "/routes/r%2F1", "", ""),
       MakeRow<vpc::GetRouteOperation>(
-          "virtual_private_cloud", "GET",
-          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes/{route_id}",
+          "GetRoute", "virtual_private_cloud", "GET",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes/{route_id}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->GetRoute(std::move(p)); },
           vpc::GetRouteParams{}.WithStackID(kStack).WithNetworkID(kNetwork).WithRouteID(kRoute),
           kAlpha + "/routes/r%2F1", "", route),
       MakeRow<vpc::GetRoutesOperation>(
-          "virtual_private_cloud", "GET", "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes",
+          "GetRoutes", "virtual_private_cloud", "GET",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->GetRoutes(std::move(p)); },
           paged(vpc::GetRoutesParams{}.WithStackID(kStack).WithNetworkID(kNetwork)), kAlpha + "/routes",
           paged_query, page),
       MakeRow<vpc::UpdateRouteOperation>(
-          "virtual_private_cloud", "PUT",
-          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes/{route_id}",
+          "UpdateRoute", "virtual_private_cloud", "PUT",
+          "/ipam/v1alpha/stacks/{stack_id}/networks/{network_id}/routes/{route_id}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.VirtualPrivateCloud->UpdateRoute(std::move(p)); },
           vpc::UpdateRouteParams{}.WithStackID(kStack).WithNetworkID(kNetwork).WithRouteID(kRoute).WithBody(
               Parse<im::NetworkUpdateRouteRequest>(R"({"route":{"name":"r"}})")),
           kAlpha + "/routes/r%2F1", "", route),
       // network_policies
       MakeRow<np::CreateNetworkPolicyOperation>(
-          "network_policies", "POST", "/ipam/v1/stacks/{stack_id}/network_policies",
+          "CreateNetworkPolicy", "network_policies", "POST", "/ipam/v1/stacks/{stack_id}/network_policies",
+          200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.NetworkPolicies->CreateNetworkPolicy(std::move(p)); },
           np::CreateNetworkPolicyParams{}.WithStackID(kStack).WithBody(
               Parse<im::V1CreateNetworkPolicyRequest>(R"({"networkPolicy":{"name":"deny"}})")),
           policies, "", policy),
       MakeRow<np::DeleteNetworkPolicyOperation>(
-          "network_policies", "DELETE", "/ipam/v1/stacks/{stack_id}/network_policies/{network_policy_id}",
+          "DeleteNetworkPolicy", "network_policies", "DELETE",
+          "/ipam/v1/stacks/{stack_id}/network_policies/{network_policy_id}", 204, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.NetworkPolicies->DeleteNetworkPolicy(std::move(p)); },
           np::DeleteNetworkPolicyParams{}.WithStackID(kStack).WithNetworkPolicyID(kPolicy),
           policies + "/p%3F1%23", "", ""),
       MakeRow<np::GetNetworkPoliciesOperation>(
-          "network_policies", "GET", "/ipam/v1/stacks/{stack_id}/network_policies",
+          "GetNetworkPolicies", "network_policies", "GET", "/ipam/v1/stacks/{stack_id}/network_policies", 200,
+          kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.NetworkPolicies->GetNetworkPolicies(std::move(p)); },
           filter(np::GetNetworkPoliciesParams{}.WithStackID(kStack)), policies, filter_query, page),
       MakeRow<np::GetNetworkPolicyOperation>(
-          "network_policies", "GET", "/ipam/v1/stacks/{stack_id}/network_policies/{network_policy_id}",
+          "GetNetworkPolicy", "network_policies", "GET",
+          "/ipam/v1/stacks/{stack_id}/network_policies/{network_policy_id}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.NetworkPolicies->GetNetworkPolicy(std::move(p)); },
           np::GetNetworkPolicyParams{}.WithStackID(kStack).WithNetworkPolicyID(kPolicy),
           policies + "/p%3F1%23", "", policy),
       MakeRow<np::UpdateNetworkPolicyOperation>(
-          "network_policies", "PUT", "/ipam/v1/stacks/{stack_id}/network_policies/{network_policy_id}",
+          "UpdateNetworkPolicy", "network_policies", "PUT",
+          "/ipam/v1/stacks/{stack_id}/network_policies/{network_policy_id}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.NetworkPolicies->UpdateNetworkPolicy(std::move(p)); },
           np::UpdateNetworkPolicyParams{}.WithStackID(kStack).WithNetworkPolicyID(kPolicy).WithBody(
               Parse<im::V1UpdateNetworkPolicyRequest>(R"({"networkPolicy":{"description":"d"}})")),
           policies + "/p%3F1%23", "", policy),
       // allocations
       MakeRow<al::CreateAllocationOperation>(
-          "allocations", "POST", "/ipam/v1/stacks/{stack_id}/allocations",
+          "CreateAllocation", "allocations", "POST", "/ipam/v1/stacks/{stack_id}/allocations", 200,
+          kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->CreateAllocation(std::move(p)); },
           al::CreateAllocationParams{}.WithStackID(kStack).WithBody(
               Parse<im::V1CreateAllocationRequest>(R"({"allocation":{"slug":"a-1"}})")),
           allocations, "", operation),
       MakeRow<al::CreateAllocationClaimOperation>(
-          "allocations", "POST", "/ipam/v1/stacks/{stack_id}/allocation_claims",
+          "CreateAllocationClaim", "allocations", "POST", "/ipam/v1/stacks/{stack_id}/allocation_claims", 200,
+          kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->CreateAllocationClaim(std::move(p)); },
           al::CreateAllocationClaimParams{}.WithStackID(kStack).WithBody(
               Parse<im::V1CreateAllocationClaimRequest>(R"({"allocationClaim":{"slug":"c-1"}})")),
           claims, "", operation),
       MakeRow<al::DeleteAllocationOperation>(
-          "allocations", "DELETE", "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}",
+          "DeleteAllocation", "allocations", "DELETE",
+          "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->DeleteAllocation(std::move(p)); },
           al::DeleteAllocationParams{}.WithStackID(kStack).WithAllocationSlug(kAllocation),
           allocations + "/a%2F..%2Fb", "", operation),
       MakeRow<al::DeleteAllocationClaimOperation>(
-          "allocations", "DELETE", "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}",
+          "DeleteAllocationClaim", "allocations", "DELETE",
+          "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->DeleteAllocationClaim(std::move(p)); },
           al::DeleteAllocationClaimParams{}.WithStackID(kStack).WithAllocationClaimSlug(kClaim), claims + "/",
           "", operation),
       MakeRow<al::GetAllocationOperation>(
-          "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}",
+          "GetAllocation", "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}",
+          200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->GetAllocation(std::move(p)); },
           al::GetAllocationParams{}.WithStackID(kStack).WithAllocationSlug(kAllocation),
           allocations + "/a%2F..%2Fb", "", allocation),
       MakeRow<al::GetAllocationClaimOperation>(
-          "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}",
+          "GetAllocationClaim", "allocations", "GET",
+          "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->GetAllocationClaim(std::move(p)); },
           al::GetAllocationClaimParams{}.WithStackID(kStack).WithAllocationClaimSlug(kClaim), claims + "/",
           "", claim),
       MakeRow<al::GetAllocationClaimsOperation>(
-          "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocation_claims",
+          "GetAllocationClaims", "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocation_claims", 200,
+          kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->GetAllocationClaims(std::move(p)); },
           paged(al::GetAllocationClaimsParams{}.WithStackID(kStack)), claims, paged_query, page),
       MakeRow<al::GetAllocationsOperation>(
-          "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocations",
+          "GetAllocations", "allocations", "GET", "/ipam/v1/stacks/{stack_id}/allocations", 200,
+          kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->GetAllocations(std::move(p)); },
           filter(al::GetAllocationsParams{}.WithStackID(kStack)), allocations, filter_query, page),
       MakeRow<al::UpdateAllocationOperation>(
-          "allocations", "PATCH", "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}",
+          "UpdateAllocation", "allocations", "PATCH",
+          "/ipam/v1/stacks/{stack_id}/allocations/{allocation_slug}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->UpdateAllocation(std::move(p)); },
           al::UpdateAllocationParams{}
               .WithStackID(kStack)
@@ -235,23 +260,27 @@ std::vector<Row> Build() {
               .WithBody(Parse<im::V1UpdateAllocationRequest>(R"({"allocation":{"name":"a"}})")),
           allocations + "/a%2F..%2Fb", "", operation),
       MakeRow<al::UpdateAllocationClaimOperation>(
-          "allocations", "PATCH", "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}",
+          "UpdateAllocationClaim", "allocations", "PATCH",
+          "/ipam/v1/stacks/{stack_id}/allocation_claims/{allocation_claim_slug}", 200, kErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Allocations->UpdateAllocationClaim(std::move(p)); },
           al::UpdateAllocationClaimParams{}.WithStackID(kStack).WithAllocationClaimSlug(kClaim).WithBody(
               Parse<im::V1UpdateAllocationClaimRequest>(R"({"allocationClaim":{"name":"c"}})")),
           claims + "/", "", operation),
       // operations
       MakeRow<op::DeleteOperationOperation>(
-          "operations", "DELETE", "/ipam/v1/stacks/{stack_id}/operations/{operation_name}",
+          "DeleteOperation", "operations", "DELETE", "/ipam/v1/stacks/{stack_id}/operations/{operation_name}",
+          204, kNoErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Operations->DeleteOperation(std::move(p)); },
           op::DeleteOperationParams{}.WithStackID(kStack).WithOperationName(kOperation), operations, "", ""),
       MakeRow<op::GetOperationOperation>(
-          "operations", "GET", "/ipam/v1/stacks/{stack_id}/operations/{operation_name}",
+          "GetOperation", "operations", "GET", "/ipam/v1/stacks/{stack_id}/operations/{operation_name}", 200,
+          kNoErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Operations->GetOperation(std::move(p)); },
           op::GetOperationParams{}.WithStackID(kStack).WithOperationName(kOperation), operations, "",
           operation),
       MakeRow<op::WaitOperationOperation>(
-          "operations", "GET", "/ipam/v1/stacks/{stack_id}/operations/{operation_name}/wait",
+          "WaitOperation", "operations", "GET", "/ipam/v1/stacks/{stack_id}/operations/{operation_name}/wait",
+          200, kNoErrorAnswers,
           [](BrenvossNetworking& b, auto p) { return b.Operations->WaitOperation(std::move(p)); },
           op::WaitOperationParams{}.WithStackID(kStack).WithOperationName(kOperation).WithTimeout("10s"),
           operations + "/wait", "timeout=10s", operation),

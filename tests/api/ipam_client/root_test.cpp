@@ -92,9 +92,7 @@ TEST(NetworkingRoot, HTTPClientTargetsTheConfiguredOrDefaultGateway) {
     return runtime ? runtime->config() : sdk::rest::Runtime::Config{};
   };
   const auto fallback = settings(*ipam_client::NewHTTPClient());
-  EXPECT_EQ(fallback.host, ipam_client::DefaultTransportConfig().Host);
-  EXPECT_FALSE(fallback.host.empty());
-  EXPECT_EQ(fallback.host.find('/'), std::string::npos);
+  EXPECT_EQ(fallback.host, "api.corvellan.com");
   EXPECT_EQ(fallback.base_path, "/");
   EXPECT_EQ(fallback.schemes, std::vector<std::string>{"https"});
 

@@ -1,5 +1,5 @@
 // Every networking record and map type, with every field set and left empty, survives a write and a read
-// unchanged and validates. The error status, whose details need a sample of each kind, has its own round trip
+// unchanged, and validates until an enumeration in it holds a text no value allows. The error status, whose details need a sample of each kind, has its own round trip
 // with the other APIs' statuses.
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ namespace {
 namespace im = ipam_models;
 namespace oa = sdk::openapi;
 using record_checks::ExpectRoundTrip;
-using record_checks::Shape;
+using record_checks::ExpectValidUntilAViolationIsPlanted;
 using record_samples::Sample;
 
 template <class T>
@@ -133,10 +133,8 @@ TYPED_TEST(IpamRoundTrip, FullAndEmptyRecordsReadBackEqual) {
   ExpectRoundTrip(TypeParam{});
 }
 
-TYPED_TEST(IpamRoundTrip, FullRecordsAreValid) {
-  const auto value = Sample<TypeParam>();
-  EXPECT_EQ(Shape(oa::Validate(value)), "");
-  EXPECT_EQ(Shape(oa::ContextValidate(value, oa::ValidationContext())), "");
+TYPED_TEST(IpamRoundTrip, FullRecordsAreValidUntilAViolationIsPlanted) {
+  ExpectValidUntilAViolationIsPlanted(Sample<TypeParam>());
 }
 
 }  // namespace

@@ -5,17 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "sdk/base/secrets.h"
 #include "sdk/openapi/model.h"
 #include "tests/api/models/json_helpers.h"
+#include "tests/support/record_samples/record_samples.h"
 
 namespace record_checks {
 
@@ -77,6 +80,31 @@ std::string CheckPlain(const T& value) {
   return Shape(oa::ContextValidate(value, oa::ValidationContext()));
 }
 
+// Whether the failure, or one inside it, is a field failure with `code` that holds `text` as its value or its
+// name.
+inline bool Holds(const oa::ValidationError& f, int code, std::string_view text) {
+  if (f.kind() == oa::ValidationError::Kind::Field) {
+    return f.code() == code && (f.value() == text || f.name() == text);
+  }
+  return std::ranges::any_of(f.errors(), [&](const auto& e) { return Holds(e, code, text); });
+}
+
+// The value validates, and fails once a violation is planted in it, with the failure the violation causes. A
+// value that no rule governs has nothing to plant.
+template <class T>
+void ExpectValidUntilAViolationIsPlanted(T value) {
+  EXPECT_EQ(Check(value), "");
+  EXPECT_EQ(CheckPlain(value), "");
+  const auto planted = record_samples::PlantViolation(value);
+  if (!planted) return;
+  SCOPED_TRACE("planted in " + planted->field);
+  const sdk::Status checked = oa::Validate(value);
+  ASSERT_FALSE(checked);
+  const auto* failure = checked.error().Find<oa::ValidationError>();
+  ASSERT_NE(failure, nullptr) << checked.error().message();
+  EXPECT_TRUE(Holds(*failure, planted->code, planted->text)) << Shape(*failure);
+}
+
 // The items of a present list field.
 template <class T>
 std::vector<oa::ListItem<T>> Items(std::initializer_list<T> items) {
@@ -120,16 +148,46 @@ inline void RunCases(std::span<const Case> cases) {
   }
 }
 
-// The texts held under secret keys anywhere in a JSON document.
-inline void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
+// The JSON keys of the record members that hold secrets, written out here rather than taken from the masking
+// list, so that a secret under a key that list lacks shows in a rendering.
+inline constexpr std::array<std::string_view, 4> kSecretMembers = {"email", "password", "secretKey",
+                                                                   "secretValue"};
+
+// The text planted in secret members; a rendering that shows it shows a secret.
+inline constexpr std::string_view kPlantedSecret = "planted-secret-";
+
+inline bool IsSecretMember(std::string_view key) {
+  return std::ranges::find(kSecretMembers, key) != kSecretMembers.end();
+}
+
+// Calls `visit` on every text held under a secret member anywhere in a JSON document.
+template <class JSON, class Visit>
+void ForEachSecret(JSON& v, const Visit& visit) {
   if (v.is_array()) {
-    for (const auto& item : v) CollectSecrets(item, out);
+    for (auto& item : v) ForEachSecret(item, visit);
   } else if (v.is_object()) {
-    for (const auto& [key, item] : v.items()) {
-      if (sdk::IsSecretKey(key) && item.is_string()) out.push_back(item.get<std::string>());
-      CollectSecrets(item, out);
+    for (auto& [key, item] : v.items()) {
+      if (IsSecretMember(key) && item.is_string()) visit(item);
+      ForEachSecret(item, visit);
     }
   }
+}
+
+inline void CollectSecrets(const nlohmann::json& v, std::vector<std::string>& out) {
+  ForEachSecret(v, [&](const nlohmann::json& text) { out.push_back(text.get<std::string>()); });
+}
+
+// The value read back from its JSON form with a secret planted in every secret member it holds, and the
+// number of secrets planted.
+template <class T>
+std::pair<T, int> WithPlantedSecrets(const T& value) {
+  auto doc = nlohmann::json::parse(oa::WriteJSON(value, oa::JSONForm::RequestBody).value_or("null"));
+  int planted = 0;
+  ForEachSecret(
+      doc, [&](nlohmann::json& text) { text = std::string(kPlantedSecret) + std::to_string(++planted); });
+  T back{};
+  EXPECT_TRUE(oa::ReadJSON(doc.dump(), back)) << doc.dump();
+  return {back, planted};
 }
 
 // The secret texts of the value's JSON form.
@@ -141,11 +199,15 @@ std::vector<std::string> Secrets(const T& value) {
   return secrets;
 }
 
-// The rendering of the value shows none of its secret texts.
+// The value, with a secret planted in every secret member it holds, renders none of them.
 template <class T>
 void ExpectNoSecretRendered(const T& value) {
-  const std::string rendered = oa::Render(value);
-  for (const auto& secret : Secrets(value)) EXPECT_EQ(rendered.find(secret), std::string::npos) << rendered;
+  const auto [planted, count] = WithPlantedSecrets(value);
+  EXPECT_EQ(Secrets(planted).size(), static_cast<size_t>(count)) << "the value keeps what was planted";
+  const std::string rendered = oa::Render(planted);
+  const size_t shown = rendered.find(kPlantedSecret);
+  EXPECT_EQ(shown, std::string::npos)
+      << "a planted secret is rendered: ..." << rendered.substr(shown < 40 ? 0 : shown - 40, 80) << "...";
 }
 
 }  // namespace record_checks

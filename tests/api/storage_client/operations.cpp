@@ -7,6 +7,7 @@ namespace storage_client_test {
 namespace {
 
 namespace sm = storage_models;
+using client_table::kErrorAnswers;
 using client_table::Parse;
 using storage_client::ObjectStorage;
 
@@ -37,22 +38,22 @@ std::vector<Row> Build() {
 
   return {
       MakeRow<bu::CreateBucketOperation>(
-          "buckets", "POST", "/storage/v1/stacks/{stack_id}/buckets",
+          "CreateBucket", "buckets", "POST", "/storage/v1/stacks/{stack_id}/buckets", 200, kErrorAnswers,
           [](ObjectStorage& s, auto p) { return s.Buckets->CreateBucket(std::move(p)); },
           bu::CreateBucketParams{}.WithStackID(kStack).WithBody(
               sm::StorageCreateBucketRequest{.Label = "logs", .Region = "eu-west"}),
           kBuckets, "", bucket),
       MakeRow<bu::DeleteBucketOperation>(
-          "buckets", "DELETE", "/storage/v1/stacks/{stack_id}/buckets/{bucket_id}",
-          [](ObjectStorage& s, auto p) { return s.Buckets->DeleteBucket(std::move(p)); },
+          "DeleteBucket", "buckets", "DELETE", "/storage/v1/stacks/{stack_id}/buckets/{bucket_id}", 204,
+          kErrorAnswers, [](ObjectStorage& s, auto p) { return s.Buckets->DeleteBucket(std::move(p)); },
           bu::DeleteBucketParams{}.WithStackID(kStack).WithBucketID(kBucket).WithForceDelete(true),
           one_bucket, "force_delete=true", ""),
       MakeRow<bu::GetBucketOperation>(
-          "buckets", "GET", "/storage/v1/stacks/{stack_id}/buckets/{bucket_id}",
-          [](ObjectStorage& s, auto p) { return s.Buckets->GetBucket(std::move(p)); },
+          "GetBucket", "buckets", "GET", "/storage/v1/stacks/{stack_id}/buckets/{bucket_id}", 200,
+          kErrorAnswers, [](ObjectStorage& s, auto p) { return s.Buckets->GetBucket(std::move(p)); },
           bu::GetBucketParams{}.WithStackID(kStack).WithBucketID(kBucket), one_bucket, "", bucket),
       MakeRow<bu::GetBucketsOperation>(
-          "buckets", "GET", "/storage/v1/stacks/{stack_id}/buckets",
+          "GetBuckets", "buckets", "GET", "/storage/v1/stacks/{stack_id}/buckets", 200, kErrorAnswers,
           [](ObjectStorage& s, auto p) { return s.Buckets->GetBuckets(std::move(p)); },
           bu::GetBucketsParams{}
               .WithStackID(kStack)
@@ -63,13 +64,14 @@ std::vector<Row> Build() {
           kBuckets, "page_request.after=c+1&page_request.first=10&page_request.sort_by=label",
           R"({"pageInfo":{"endCursor":"c","totalCount":"1"},"results":[{"id":"b1"}]})"),
       MakeRow<bu::UpdateBucketOperation>(
-          "buckets", "PUT", "/storage/v1/stacks/{stack_id}/buckets/{bucket_id}",
-          [](ObjectStorage& s, auto p) { return s.Buckets->UpdateBucket(std::move(p)); },
+          "UpdateBucket", "buckets", "PUT", "/storage/v1/stacks/{stack_id}/buckets/{bucket_id}", 200,
+          kErrorAnswers, [](ObjectStorage& s, auto p) { return s.Buckets->UpdateBucket(std::move(p)); },
           bu::UpdateBucketParams{}.WithStackID(kStack).WithBucketID(kBucket).WithBody(
               sm::StorageUpdateBucketRequest{.Visibility = sm::StorageBucketVisibility("PUBLIC")}),
           one_bucket, "", bucket),
       MakeRow<me::GetBucketMetricsOperation>(
-          "metrics", "GET", "/storage/v1/stacks/{stack_id}/buckets/{bucket_id}/metrics",
+          "GetBucketMetrics", "metrics", "GET", "/storage/v1/stacks/{stack_id}/buckets/{bucket_id}/metrics",
+          200, kErrorAnswers,
           [](ObjectStorage& s, auto p) { return s.Metrics->GetBucketMetrics(std::move(p)); },
           me::GetBucketMetricsParams{}
               .WithStackID(kStack)
@@ -78,23 +80,25 @@ std::vector<Row> Build() {
               .WithEndTime(EndTime()),
           one_bucket + "/metrics", range, metrics),
       MakeRow<me::GetStackMetricsOperation>(
-          "metrics", "GET", "/storage/v1/stacks/{stack_id}/metrics",
+          "GetStackMetrics", "metrics", "GET", "/storage/v1/stacks/{stack_id}/metrics", 200, kErrorAnswers,
           [](ObjectStorage& s, auto p) { return s.Metrics->GetStackMetrics(std::move(p)); },
           me::GetStackMetricsParams{}.WithStackID(kStack).WithStartTime(StartTime()).WithEndTime(EndTime()),
           "/storage/v1/stacks/st%201%2Fx/metrics", range, metrics),
       MakeRow<uc::DeleteCredentialOperation>(
-          "user_credentials", "DELETE",
-          "/storage/v1/stacks/{stack_id}/users/{user_id}/credentials/{access_key}",
+          "DeleteCredential", "user_credentials", "DELETE",
+          "/storage/v1/stacks/{stack_id}/users/{user_id}/credentials/{access_key}", 204, kErrorAnswers,
           [](ObjectStorage& s, auto p) { return s.UserCredentials->DeleteCredential(std::move(p)); },
           uc::DeleteCredentialParams{}.WithStackID(kStack).WithUserID(kUser).WithAccessKey(kAccessKey),
           kCredentials + "/AK%3F1", "", ""),
       MakeRow<uc::GenerateCredentialsOperation>(
-          "user_credentials", "POST", "/storage/v1/stacks/{stack_id}/users/{user_id}/credentials/generate",
+          "GenerateCredentials", "user_credentials", "POST",
+          "/storage/v1/stacks/{stack_id}/users/{user_id}/credentials/generate", 200, kErrorAnswers,
           [](ObjectStorage& s, auto p) { return s.UserCredentials->GenerateCredentials(std::move(p)); },
           uc::GenerateCredentialsParams{}.WithStackID(kStack).WithUserID(kUser), kCredentials + "/generate",
           "", R"({"accessKey":"AK1","secretKey":"s3cr3t-key"})"),
       MakeRow<uc::GetCredentialsOperation>(
-          "user_credentials", "GET", "/storage/v1/stacks/{stack_id}/users/{user_id}/credentials",
+          "GetCredentials", "user_credentials", "GET",
+          "/storage/v1/stacks/{stack_id}/users/{user_id}/credentials", 200, kErrorAnswers,
           [](ObjectStorage& s, auto p) { return s.UserCredentials->GetCredentials(std::move(p)); },
           uc::GetCredentialsParams{}.WithStackID(kStack).WithUserID(kUser), kCredentials, "",
           R"({"credentials":[{"accessKey":"AK1"},null]})"),

@@ -55,7 +55,7 @@ TEST(StorageClientRoot, HTTPClientTargetsTheConfiguredOrDefaultGateway) {
     auto runtime = std::dynamic_pointer_cast<const sdk::rest::Runtime>(root->Transport);
     return runtime ? runtime->config().host : "(no runtime)";
   };
-  EXPECT_EQ(host(storage_client::NewHTTPClient()), storage_client::DefaultTransportConfig().Host);
+  EXPECT_EQ(host(storage_client::NewHTTPClient()), "api.corvellan.com");
   EXPECT_EQ(host(storage_client::NewHTTPClientWithConfig(
                 nullptr,
                 storage_client::TransportConfig{.Host = "gw:8443", .BasePath = "/", .Schemes = {"https"}})),

@@ -1,6 +1,6 @@
 // Every object storage record, with every field set and left empty, survives a write and a read unchanged,
-// validates, and renders without any secret value; the records are types of their own, apart from the
-// workload API's records of the same names.
+// validates until an enumeration in it holds a text no value allows, and renders none of the secrets planted
+// in it; the records are types of their own, apart from the workload API's records of the same names.
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -60,23 +60,24 @@ using AllRecords =
                      sm::CorvellanRPCRequestInfo, sm::CorvellanRPCResourceInfo, sm::CorvellanRPCRetryInfo>;
 TYPED_TEST_SUITE(StorageRecord, AllRecords);
 
-TYPED_TEST(StorageRecord, FullAndEmptyRecordsReadBackEqualAndFullOnesAreValid) {
+TYPED_TEST(StorageRecord, FullAndEmptyRecordsReadBackEqualAndFullOnesAreValidUntilAViolationIsPlanted) {
   const TypeParam sample = Sample<TypeParam>();
   ASSERT_FALSE(sample == TypeParam{});
   ExpectRoundTrip(sample);
   ExpectRoundTrip(TypeParam{});
-  EXPECT_EQ(Check(sample), "");
   EXPECT_EQ(CheckRequest(sample), "");
+  ExpectValidUntilAViolationIsPlanted(sample);
   ExpectNoSecretRendered(sample);
 }
 
 TEST(StorageRecords, TheSecretKeyIsTheOneSecretAndNeverRendered) {
-  const auto credentials = Sample<sm::StorageGenerateCredentialsResponse>();
+  const auto [credentials, planted] = WithPlantedSecrets(Sample<sm::StorageGenerateCredentialsResponse>());
+  ASSERT_EQ(planted, 1);
   ASSERT_EQ(Secrets(credentials), std::vector<std::string>{credentials.SecretKey});
   const std::string rendered = oa::Render(credentials);
   EXPECT_NE(rendered.find(credentials.AccessKey), std::string::npos) << rendered;
   EXPECT_EQ(rendered.find(credentials.SecretKey), std::string::npos) << rendered;
-  EXPECT_TRUE(Secrets(Sample<sm::StorageGetCredentialsResponse>()).empty());
+  EXPECT_EQ(WithPlantedSecrets(Sample<sm::StorageGetCredentialsResponse>()).second, 0);
 }
 
 TEST(StorageRecords, AreTypesOfTheirOwn) {

@@ -20,6 +20,7 @@ const std::string kInstancePath = kStackPath + "/workloads/%2E%2E/instances/%2E"
 const std::string kImagePath = kStackPath + "/images/a%2Fb/v1%3F";
 const auto kSince = oa::DateTime::FromCivil(2024, 6, 7, 10, 11, 12, 123456789, 2 * 3600);
 
+using client_table::kErrorAnswers;
 using client_table::Parse;
 
 template <class Op, class... Args>
@@ -43,23 +44,23 @@ std::vector<Row> Build() {
 
   return {
       MakeRow<wl::CreateWorkloadOperation>(
-          "workloads", "POST", "/workload/v1/stacks/{stack_id}/workloads",
-          [](Brenvoss& b, auto p) { return b.Workloads->CreateWorkload(std::move(p)); },
+          "CreateWorkload", "workloads", "POST", "/workload/v1/stacks/{stack_id}/workloads", 200,
+          kErrorAnswers, [](Brenvoss& b, auto p) { return b.Workloads->CreateWorkload(std::move(p)); },
           wl::CreateWorkloadParams{}.WithStackID(kStack).WithBody(
               Parse<wm::V1CreateWorkloadRequest>(workload)),
           wl_path, "", workload),
       MakeRow<wl::DeleteWorkloadOperation>(
-          "workloads", "DELETE", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}",
-          [](Brenvoss& b, auto p) { return b.Workloads->DeleteWorkload(std::move(p)); },
+          "DeleteWorkload", "workloads", "DELETE", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}",
+          204, kErrorAnswers, [](Brenvoss& b, auto p) { return b.Workloads->DeleteWorkload(std::move(p)); },
           wl::DeleteWorkloadParams{}.WithStackID(kStack).WithWorkloadID(kWorkload), wl_path + "/%2E%2E", "",
           ""),
       MakeRow<wl::GetWorkloadOperation>(
-          "workloads", "GET", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}",
-          [](Brenvoss& b, auto p) { return b.Workloads->GetWorkload(std::move(p)); },
+          "GetWorkload", "workloads", "GET", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}", 200,
+          kErrorAnswers, [](Brenvoss& b, auto p) { return b.Workloads->GetWorkload(std::move(p)); },
           wl::GetWorkloadParams{}.WithStackID(kStack).WithWorkloadID(kWorkload), wl_path + "/%2E%2E", "",
           workload),
       MakeRow<wl::GetWorkloadsOperation>(
-          "workloads", "GET", "/workload/v1/stacks/{stack_id}/workloads",
+          "GetWorkloads", "workloads", "GET", "/workload/v1/stacks/{stack_id}/workloads", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.Workloads->GetWorkloads(std::move(p)); },
           wl::GetWorkloadsParams{}
               .WithStackID(kStack)
@@ -68,26 +69,27 @@ std::vector<Row> Build() {
               .WithPageRequestFirst("50"),
           wl_path, "page_request.after=c+1&page_request.first=50", page),
       MakeRow<wl::PutWorkloadOperation>(
-          "workloads", "PUT", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}",
-          [](Brenvoss& b, auto p) { return b.Workloads->PutWorkload(std::move(p)); },
+          "PutWorkload", "workloads", "PUT", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}", 200,
+          kErrorAnswers, [](Brenvoss& b, auto p) { return b.Workloads->PutWorkload(std::move(p)); },
           wl::PutWorkloadParams{}.WithStackID(kStack).WithWorkloadID(kWorkload).WithBody(
               Parse<wm::V1PutWorkloadRequest>(workload)),
           wl_path + "/%2E%2E", "", workload),
       MakeRow<wl::UpdateWorkloadOperation>(
-          "workloads", "PATCH", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}",
-          [](Brenvoss& b, auto p) { return b.Workloads->UpdateWorkload(std::move(p)); },
+          "UpdateWorkload", "workloads", "PATCH", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}",
+          200, kErrorAnswers, [](Brenvoss& b, auto p) { return b.Workloads->UpdateWorkload(std::move(p)); },
           wl::UpdateWorkloadParams{}.WithStackID(kStack).WithWorkloadID(kWorkload).WithBody(
               Parse<wm::V1UpdateWorkloadRequest>(workload)),
           wl_path + "/%2E%2E", "", workload),
       MakeRow<is::GetWorkloadInstanceOperation>(
-          "instances", "GET",
-          "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances/{instance_name}",
-          [](Brenvoss& b, auto p) { return b.Instances->GetWorkloadInstance(std::move(p)); },
+          "GetWorkloadInstance", "instances", "GET",
+          "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances/{instance_name}", 200,
+          kErrorAnswers, [](Brenvoss& b, auto p) { return b.Instances->GetWorkloadInstance(std::move(p)); },
           is::GetWorkloadInstanceParams{}.WithStackID(kStack).WithWorkloadID(kWorkload).WithInstanceName(
               kInstance),
           kInstancePath, "", R"({"instance":{"name":"i"}})"),
       MakeRow<is::GetWorkloadInstancesOperation>(
-          "instances", "GET", "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances",
+          "GetWorkloadInstances", "instances", "GET",
+          "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.Instances->GetWorkloadInstances(std::move(p)); },
           is::GetWorkloadInstancesParams{}
               .WithStackID(kStack)
@@ -96,16 +98,17 @@ std::vector<Row> Build() {
               .WithPageRequestSortBy("name desc"),
           wl_path + "/%2E%2E/instances", "page_request.filter=a%3Db&page_request.sort_by=name+desc", page),
       MakeRow<is::RestartInstanceOperation>(
-          "instances", "POST",
+          "RestartInstance", "instances", "POST",
           "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances/{instance_name}/power/restart",
-          [](Brenvoss& b, auto p) { return b.Instances->RestartInstance(std::move(p)); },
+          204, kErrorAnswers, [](Brenvoss& b, auto p) { return b.Instances->RestartInstance(std::move(p)); },
           is::RestartInstanceParams{}.WithStackID(kStack).WithWorkloadID(kWorkload).WithInstanceName(
               kInstance),
           kInstancePath + "/power/restart", "", ""),
       MakeRow<in::GetWorkloadInstanceInitialPasswordOperation>(
-          "instance", "GET",
+          "GetWorkloadInstanceInitialPassword", "instance", "GET",
           "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances/{instance_name}/passwords/"
           "initial",
+          200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.Instance->GetWorkloadInstanceInitialPassword(std::move(p)); },
           in::GetWorkloadInstanceInitialPasswordParams{}
               .WithStackID(kStack)
@@ -113,9 +116,9 @@ std::vector<Row> Build() {
               .WithInstanceName(kInstance),
           kInstancePath + "/passwords/initial", "", R"({"password":"initial-secret"})"),
       MakeRow<il::GetLogsOperation>(
-          "instance_logs", "GET",
-          "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances/{instance_name}/logs",
-          [](Brenvoss& b, auto p) { return b.InstanceLogs->GetLogs(std::move(p)); },
+          "GetLogs", "instance_logs", "GET",
+          "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances/{instance_name}/logs", 200,
+          kErrorAnswers, [](Brenvoss& b, auto p) { return b.InstanceLogs->GetLogs(std::move(p)); },
           il::GetLogsParams{}
               .WithStackID(kStack)
               .WithWorkloadID(kWorkload)
@@ -133,7 +136,7 @@ std::vector<Row> Build() {
           "&since_time=2024-06-07T10%3A11%3A12.123%2B02%3A00&timestamps=true",
           R"({"bytes":"aGk="})"),
       MakeRow<me::GetMetricsOperation>(
-          "metrics", "GET", "/workload/v1/stacks/{stack_id}/metrics",
+          "GetMetrics", "metrics", "GET", "/workload/v1/stacks/{stack_id}/metrics", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.Metrics->GetMetrics(std::move(p)); },
           me::GetMetricsParams{}
               .WithStackID(kStack)
@@ -150,40 +153,43 @@ std::vector<Row> Build() {
           "&start_date=2024-06-07T08%3A11%3A12.123Z&type=CPU&workload_id=w",
           R"({"status":"success"})"),
       MakeRow<ir::GetLocationsOperation>(
-          "infrastructure", "GET", "/workload/v1/locations",
+          "GetLocations", "infrastructure", "GET", "/workload/v1/locations", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.Infrastructure->GetLocations(std::move(p)); },
           ir::GetLocationsParams{}.WithPageRequestFirst("10"), "/workload/v1/locations",
           "page_request.first=10", page),
       MakeRow<vm::CreateImageOperation>(
-          "virtual_machine_images", "POST",
-          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}",
+          "CreateImage", "virtual_machine_images", "POST",
+          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.VirtualMachineImages->CreateImage(std::move(p)); },
           vm::CreateImageParams{}.WithStackID(kStack).WithImageFamily(kFamily).WithImageTag(kTag).WithBody(
               Parse<wm::V1CreateImageRequest>(image)),
           kImagePath, "", image),
       MakeRow<vm::DeleteImageOperation>(
-          "virtual_machine_images", "DELETE",
-          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}",
+          "DeleteImage", "virtual_machine_images", "DELETE",
+          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}", 204, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.VirtualMachineImages->DeleteImage(std::move(p)); },
           vm::DeleteImageParams{}.WithStackID(kStack).WithImageFamily(kFamily).WithImageTag(kTag), kImagePath,
           "", ""),
       MakeRow<vm::DeleteImagesForFamilyOperation>(
-          "virtual_machine_images", "DELETE", "/workload/v1/stacks/{stack_id}/images/{image_family}",
+          "DeleteImagesForFamily", "virtual_machine_images", "DELETE",
+          "/workload/v1/stacks/{stack_id}/images/{image_family}", 204, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.VirtualMachineImages->DeleteImagesForFamily(std::move(p)); },
           vm::DeleteImagesForFamilyParams{}.WithStackID(kStack).WithImageFamily(kFamily), img_path + "/a%2Fb",
           "", ""),
       MakeRow<vm::GetImageOperation>(
-          "virtual_machine_images", "GET", "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}",
+          "GetImage", "virtual_machine_images", "GET",
+          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.VirtualMachineImages->GetImage(std::move(p)); },
           vm::GetImageParams{}.WithStackID(kStack).WithImageFamily(kFamily).WithImageTag(kTag), kImagePath,
           "", image),
       MakeRow<vm::GetImagesOperation>(
-          "virtual_machine_images", "GET", "/workload/v1/stacks/{stack_id}/images",
-          [](Brenvoss& b, auto p) { return b.VirtualMachineImages->GetImages(std::move(p)); },
+          "GetImages", "virtual_machine_images", "GET", "/workload/v1/stacks/{stack_id}/images", 200,
+          kErrorAnswers, [](Brenvoss& b, auto p) { return b.VirtualMachineImages->GetImages(std::move(p)); },
           vm::GetImagesParams{}.WithStackID(kStack).WithDeprecated(false), img_path, "deprecated=false",
           page),
       MakeRow<vm::GetImagesForFamilyOperation>(
-          "virtual_machine_images", "GET", "/workload/v1/stacks/{stack_id}/images/{image_family}",
+          "GetImagesForFamily", "virtual_machine_images", "GET",
+          "/workload/v1/stacks/{stack_id}/images/{image_family}", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.VirtualMachineImages->GetImagesForFamily(std::move(p)); },
           vm::GetImagesForFamilyParams{}
               .WithStackID(kStack)
@@ -192,15 +198,15 @@ std::vector<Row> Build() {
               .WithPageRequestAfter("c"),
           img_path + "/a%2Fb", "deprecated=true&page_request.after=c", page),
       MakeRow<vm::UpdateImageOperation>(
-          "virtual_machine_images", "PATCH",
-          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}",
+          "UpdateImage", "virtual_machine_images", "PATCH",
+          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.VirtualMachineImages->UpdateImage(std::move(p)); },
           vm::UpdateImageParams{}.WithStackID(kStack).WithImageFamily(kFamily).WithImageTag(kTag).WithBody(
               Parse<wm::V1UpdateImageRequest>(image)),
           kImagePath, "", image),
       MakeRow<vm::UpdateImageDeprecationOperation>(
-          "virtual_machine_images", "PUT",
-          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}/deprecation",
+          "UpdateImageDeprecation", "virtual_machine_images", "PUT",
+          "/workload/v1/stacks/{stack_id}/images/{image_family}/{image_tag}/deprecation", 200, kErrorAnswers,
           [](Brenvoss& b, auto p) { return b.VirtualMachineImages->UpdateImageDeprecation(std::move(p)); },
           vm::UpdateImageDeprecationParams{}
               .WithStackID(kStack)

@@ -77,9 +77,7 @@ TEST(WorkloadClientRoot, HTTPClientTargetsTheConfiguredOrDefaultGateway) {
     return runtime ? runtime->config() : sdk::rest::Runtime::Config{};
   };
   const auto fallback = settings(*workload_client::NewHTTPClient());
-  EXPECT_EQ(fallback.host, workload_client::DefaultTransportConfig().Host);
-  EXPECT_FALSE(fallback.host.empty());
-  EXPECT_EQ(fallback.host.find('/'), std::string::npos);
+  EXPECT_EQ(fallback.host, "api.corvellan.com");
   EXPECT_EQ(fallback.base_path, "/");
   EXPECT_EQ(fallback.schemes, std::vector<std::string>{"https"});
 

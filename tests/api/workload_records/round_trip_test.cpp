@@ -1,5 +1,6 @@
 // Every workload record, map type and list type, with every field set and left empty, survives a write and a
-// read unchanged, validates, and renders without any secret value.
+// read unchanged, validates until an enumeration in it holds a text no value allows, and renders none of the
+// secrets planted in it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,23 +149,23 @@ TYPED_TEST(RecordRoundTrip, FullAndEmptyRecordsReadBackEqual) {
   ExpectRoundTrip(TypeParam{});
 }
 
-TYPED_TEST(RecordRoundTrip, FullRecordsAreValid) {
-  const auto value = Sample<TypeParam>();
-  EXPECT_EQ(Shape(oa::Validate(value)), "");
-  EXPECT_EQ(Shape(oa::ContextValidate(value, oa::ValidationContext())), "");
+TYPED_TEST(RecordRoundTrip, FullRecordsAreValidUntilAViolationIsPlanted) {
+  ExpectValidUntilAViolationIsPlanted(Sample<TypeParam>());
 }
 
 TYPED_TEST(RecordRoundTrip, RenderingShowsNoSecret) { ExpectNoSecretRendered(Sample<TypeParam>()); }
 
-// The secret holders are where the record tree puts them.
+// A secret is planted in every member that holds one, wherever the record tree puts it.
 TEST(RecordSecrets, EverySecretHolderIsFound) {
-  const auto count = [](const auto& value) { return Secrets(value).size(); };
+  const auto planted = [](const auto& value) { return WithPlantedSecrets(value).second; };
   // The password and the email.
-  EXPECT_EQ(count(Sample<wm::V1DockerRegistryCredentials>()), 2u);
-  EXPECT_EQ(count(Sample<wm::V1EnvironmentVariable>()), 1u);
-  EXPECT_EQ(count(Sample<wm::V1GetWorkloadInstanceInitialPasswordResponse>()), 1u);
-  EXPECT_GT(count(Sample<wm::V1Workload>()), 4u);
-  EXPECT_GT(count(Sample<wm::V1GetWorkloadInstancesResponse>()), 4u);
+  EXPECT_EQ(planted(Sample<wm::V1DockerRegistryCredentials>()), 2);
+  EXPECT_EQ(planted(Sample<wm::V1EnvironmentVariable>()), 1);
+  EXPECT_EQ(planted(Sample<wm::V1GetWorkloadInstanceInitialPasswordResponse>()), 1);
+  // One credential of two, and the two variables of each of the two containers and init containers.
+  EXPECT_EQ(planted(Sample<wm::V1Workload>()), 10);
+  // The variables of the containers and init containers of the one instance.
+  EXPECT_EQ(planted(Sample<wm::V1GetWorkloadInstancesResponse>()), 8);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ using record_checks::CheckPlain;
 using record_checks::CheckRequest;
 using record_checks::ExpectNoSecretRendered;
 using record_checks::ExpectRoundTrip;
+using record_checks::ExpectValidUntilAViolationIsPlanted;
 using record_checks::Items;
 using record_checks::Read;
 using record_checks::ReadFailure;
@@ -21,6 +22,7 @@ using record_checks::Rewrite;
 using record_checks::RunCases;
 using record_checks::Secrets;
 using record_checks::Shape;
+using record_checks::WithPlantedSecrets;
 using record_checks::Write;
 
 }  // namespace workload_records

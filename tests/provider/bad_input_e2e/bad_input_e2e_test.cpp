@@ -99,6 +99,8 @@ class BadInputE2E : public ::testing::Test {
 // two scale metrics of one name (the platform keeps one), and a probe without a check, a value source without
 // a field reference or a second resolver (the request would drop them, and every plan would add them again).
 TEST_F(BadInputE2E, ConfigurationsThePlatformCannotTakeAreRefusedAtValidation) {
+  // Configured, so that nothing but the refusal keeps a request from the platform.
+  Configure();
   struct Case {
     const char* name;
     std::function<void(json&)> edit;

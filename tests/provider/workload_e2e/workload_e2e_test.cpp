@@ -311,6 +311,32 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
   }
 }
 
+// A workload gone by the time of its update, on either road, fails with the platform's text and keeps its ID,
+// so that the host keeps the workload and the next refresh is what finds it gone.
+TEST_F(WorkloadE2E, AnUpdateThatMeetsA404FailsWithThePlatformsTextAndKeepsTheID) {
+  for (bool versioned : {true, false}) {
+    SCOPED_TRACE(versioned ? "replaced" : "patched");
+    api_.Versioning(versioned);
+    json config = Containers();
+    config["slug"] = versioned ? "web-v" : "web-p";
+    auto created = Create(kType, config);
+
+    config["labels"]["team"] = "b";
+    platform_.Script(versioned ? "PUT" : "PATCH", std::string(fake::WorkloadAPI::kWorkload),
+                     fake::Reply::Json(404, fake::Platform::StatusBody(5, "workload not found")));
+    auto updated = Apply(kType, created.object, config);
+    EXPECT_EQ(
+        OnlyError(updated.diagnostics),
+        R"(failed to update compute workload: a 404 error was returned from Corvellan: "workload not found")");
+    // The plugin answers the object with its ID, rather than no object.
+    ASSERT_FALSE(updated.answered.IsNull());
+    EXPECT_EQ(At(updated.answered, "id").AsString(), Id(created.object));
+    EXPECT_EQ(Id(updated.object), Id(created.object));
+  }
+  host_->ExpectTolerated(
+      {Assigned(), Kept("plan"), Kept("final plan"), Assigned(), Kept("plan"), Kept("final plan")});
+}
+
 TEST_F(WorkloadE2E, ASlugChangeReplacesTheWorkload) {
   auto created = Create(kType, Containers());
   json renamed = Containers();

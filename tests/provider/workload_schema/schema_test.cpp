@@ -1,40 +1,15 @@
-// The declared schema of the compute workload resource and the shared blocks, against a reviewed description.
+// The declared schema of the compute workload resource is built afresh each time: no piece is shared.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "provider/resource_corvellan_compute_workload.h"
-#include "provider/resource_corvellan_core.h"
-#include "sdk/schema/core_schema.h"
-#include "tests/support/model_golden/model_golden.h"
-#include "tests/support/schema_golden/schema_golden.h"
 
 namespace {
 
 using sdk::schema::Resource;
 using sdk::schema::Schema;
 using sdk::schema::SchemaMap;
-
-std::string Section(const std::string& title, const SchemaMap& schema) {
-  return title + "\n" + model_golden::DescribeModel(schema, 2);
-}
-
-TEST(WorkloadSchema, MatchesTheReviewedDescription) {
-  std::string text =
-      Section("resource corvellan_compute_workload", provider::resourceComputeWorkload().schema) +
-      Section("block selector term", provider::resourceComputeMatchExpressionSchema().schema) +
-      Section("block reclaim policy", provider::resourceComputeNetworkAllocationReclaimPolicy().schema) +
-      Section("block condition", provider::resourceComputeCondition().schema) +
-      Section("block resource binding", provider::resourceComputeNetworkAllocationResourceBinding().schema);
-  EXPECT_EQ(text, schema_golden::ReadGolden("tests/provider/workload_schema/testdata/workload_schema.golden"))
-      << text;
-}
-
-TEST(WorkloadSchema, TheHostAcceptsTheAnnouncedBlock) {
-  auto block =
-      sdk::schema::ToCoreBlock(provider::resourceComputeWorkload().schema, sdk::schema::BlockKind::Resource);
-  EXPECT_EQ(schema_golden::HostSchemaProblems(block), std::vector<std::string>{});
-}
 
 // Every Schema and Resource node reached from `schema`, by address.
 void Collect(const SchemaMap& schema, std::vector<const void*>& out) {

@@ -20,10 +20,15 @@ TEST(Values, AccessorsOnTemporariesOwnWhatTheyAnswer) {
   for (const auto& e : Tags().Elements()) seen.push_back(e.AsString());
   EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
 
-  // On a named value they still answer references, without copies.
+  // On a named value they still answer references, without copies: a copy of the value answers the very
+  // elements the value holds, and another value with the same elements answers its own.
   const Value tags = Tags();
   static_assert(std::is_same_v<decltype(tags.Elements()), const std::vector<Value>&>);
-  EXPECT_EQ(&tags.Elements(), &tags.Elements());
+  const Value copy = tags;
+  const Value other = Tags();
+  EXPECT_EQ(&copy.Elements(), &tags.Elements());
+  EXPECT_NE(&other.Elements(), &tags.Elements());
+  EXPECT_EQ(other.Elements(), tags.Elements());
 }
 
 }  // namespace

@@ -29,8 +29,6 @@ struct Outcome {
   std::string payload;
   // The payload equals a fresh, empty one.
   bool empty = false;
-  // The error carries a catch-all answer of the operation, the one answer with Code().
-  bool catch_all = false;
 };
 
 // `Status` is the API's error status, looked up on the error whether or not the operation has error answers.
@@ -39,10 +37,10 @@ Outcome Summarise(const sdk::Result<common_client::SuccessAnswer<Op>>& r) {
   namespace oa = sdk::openapi;
   if (r) {
     if constexpr (common_client::kNoContent<Op>) {
-      return {"NoContent", r->Error(), 0, "", true, false};
+      return {"NoContent", r->Error(), 0, "", true};
     } else {
       const std::string payload = oa::Render(r->GetPayload());
-      return {"OK", r->Error(), 0, payload, payload == oa::Render(typename Op::Payload{}), false};
+      return {"OK", r->Error(), 0, payload, payload == oa::Render(typename Op::Payload{})};
     }
   }
   const sdk::Error& e = r.error();
@@ -54,7 +52,7 @@ Outcome Summarise(const sdk::Result<common_client::SuccessAnswer<Op>>& r) {
     if (e.Find<common_client::InternalServerError<Op>>())
       return {"InternalServerError", e.message(), 0, payload, empty};
     if (const auto* other = e.Find<common_client::Default<Op>>())
-      return {"Default", e.message(), other->Code(), payload, empty, true};
+      return {"Default", e.message(), other->Code(), payload, empty};
   }
   if (const auto* api = e.Find<sdk::rest::APIError>()) {
     return {"APIError " + api->operation_name, e.message(), api->code, payload, empty};
@@ -113,19 +111,26 @@ T Parse(std::string_view json) {
   return value;
 }
 
-// The row of operation `Op` of an API whose error status is `Status`; `call` calls it on a root.
+// The values of a row's error-answer column.
+inline constexpr bool kErrorAnswers = true;
+inline constexpr bool kNoErrorAnswers = false;
+
+// The row of operation `Op` of an API whose error status is `Status`; `call` calls it on a root. What the API
+// documents (ID, group, method, pattern, success code, error answers) is given as written there, never taken
+// from `Op`, so that a descriptor that strays from it fails the checks that run on the row.
 template <class Status, class Op, class Root, class Call>
-Row<Root> MakeRow(std::string group, std::string method, std::string pattern, Call call,
-                  typename Op::Params filled, std::string path, std::string query, std::string sample) {
+Row<Root> MakeRow(std::string id, std::string group, std::string method, std::string pattern, int success,
+                  bool error_answers, Call call, typename Op::Params filled, std::string path,
+                  std::string query, std::string sample) {
   namespace cc = common_client;
   namespace oa = sdk::openapi;
   Row<Root> row;
-  row.id = std::string(Op::kID);
+  row.id = std::move(id);
   row.group = std::move(group);
   row.method = std::move(method);
   row.pattern = std::move(pattern);
-  row.success = cc::kSuccessCode<Op>;
-  row.error_answers = cc::HasErrorAnswers<Op>;
+  row.success = success;
+  row.error_answers = error_answers;
   row.sample = std::move(sample);
   // Built field by field with a context, as the resources build them: the zero timeout has no effect.
   filled.Context = sdk::Context::Background();

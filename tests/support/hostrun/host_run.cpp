@@ -313,6 +313,7 @@ sdk::Result<Applied> Host::ApplyOnce(std::string_view type, const Object& prior,
          hostcheck::CheckApplied(block, planned, *new_state, failed), resp->legacy_type_system());
   // A null answer with errors leaves the prior object in place; anything else is stored as answered.
   out.object = failed && new_state->IsNull() ? prior : Object{*new_state, resp->private_()};
+  out.answered = *new_state;
   return out;
 }
 

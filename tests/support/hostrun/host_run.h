@@ -63,6 +63,9 @@ struct Applied {
   Action action = Action::NoOp;
   Object object;  // what the host stores afterwards
   Diagnostics diagnostics;
+  // The new state the plugin answered to the last apply call: null where it answered none, which after errors
+  // leaves the host the object it had.
+  sdk::cty::Value answered = sdk::cty::Value();
 };
 
 // The step of a run in which an answer was judged.

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace model_golden {
 
@@ -56,41 +58,34 @@ std::string Flags(const Schema& s) {
   add(static_cast<bool>(s.default_func), "default-func");
   if (!s.conflicts_with.empty()) out += fmt::format(" conflicts=[{}]", fmt::join(s.conflicts_with, ","));
   add(static_cast<bool>(s.validate), "validate");
-  add(static_cast<bool>(s.diff_suppress), "diff-suppress");
+  // Folding case installs its own suppression, so only one of the two shows.
+  add(s.fold_case, "fold-case");
+  add(static_cast<bool>(s.diff_suppress) && !s.fold_case, "diff-suppress");
   return out;
 }
 
-// `seen` maps the full description of each block already written to its path; a block described before is
-// written once more only as a reference to that path. With `seen` null every block is written in full.
-std::string Describe(const sdk::schema::SchemaMap& schema, int indent, const std::string& path,
-                     std::map<std::string, std::string>* seen) {
-  std::string out;
-  std::string pad(static_cast<size_t>(indent), ' ');
+void Rows(const sdk::schema::SchemaMap& schema, const std::string& prefix,
+          std::vector<std::pair<std::string, std::string>>& rows) {
   for (const auto& [name, s] : schema) {
-    out += fmt::format("{}{} {}{}\n", pad, name, KindName(s), Flags(s));
-    std::string at = path.empty() ? name : path + "." + name;
-    if (const auto* block = s.ElemResource()) {
-      if (seen == nullptr) {
-        out += Describe(block->schema, indent + 2, at, nullptr);
-      } else if (auto [first, added] = seen->emplace(Describe(block->schema, 0, "", nullptr), at); added) {
-        out += Describe(block->schema, indent + 2, at, seen);
-      } else {
-        out += fmt::format("{}  (the block of {})\n", pad, first->second);
-      }
-    }
+    std::string row = KindName(s) + Flags(s);
     // The element schema of a collection is shown only when something was declared on it.
-    if (const Schema* e = s.ElemSchema(); e != nullptr && !Flags(*e).empty()) {
-      out += fmt::format("{}  element{}\n", pad, Flags(*e));
-    }
+    if (const Schema* e = s.ElemSchema(); e != nullptr && !Flags(*e).empty()) row += "; element" + Flags(*e);
+    const std::string path = prefix + name;
+    rows.emplace_back(path, std::move(row));
+    if (const auto* block = s.ElemResource()) Rows(block->schema, path + ".", rows);
   }
-  return out;
 }
 
 }  // namespace
 
-std::string DescribeModel(const sdk::schema::SchemaMap& schema, int indent) {
-  std::map<std::string, std::string> seen;
-  return Describe(schema, indent, "", &seen);
+std::string DescribeModel(const sdk::schema::SchemaMap& schema) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  Rows(schema, "", rows);
+  size_t width = 0;
+  for (const auto& [path, row] : rows) width = std::max(width, path.size());
+  std::string out;
+  for (const auto& [path, row] : rows) out += fmt::format("{:<{}}  {}\n", path, width, row);
+  return out;
 }
 
 }  // namespace model_golden

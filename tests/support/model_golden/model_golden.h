@@ -1,6 +1,6 @@
-// A stable text description of a resource's schema as the provider declares it, for golden files: per key its
-// kind, presence, flags, default, item limits, conflicts and hooks; nested blocks indented by two spaces. It
-// shows what the host's schema cannot (defaults, force-new, conflicts, hooks).
+// A stable text description of a resource's schema as the provider declares it, for golden files: one row per
+// attribute path with its kind, presence, flags, default, item limits, conflicts and hooks. It shows what the
+// host's schema cannot (defaults, force-new, conflicts, hooks).
 #pragma once
 
 #include <string>
@@ -9,9 +9,13 @@
 
 namespace model_golden {
 
-// One line per key, in key order; a block met before is written again only as "(the block of <first path>)":
-//   name list of block required min=1 max=1 force-new sensitive default="tcp" conflicts=[a,b] validate
-//   diff-suppress
-std::string DescribeModel(const sdk::schema::SchemaMap& schema, int indent = 0);
+// One row per attribute path, in key order, every nested block written out in full, the paths padded to one
+// column; a collection's element schema, when something is declared on it, ends its row:
+//   egress.to.ip_block           list of block optional
+//   egress.to.ip_block.cidr      string required validate
+//   egress.to.ip_block.except    list of string optional; element validate
+// Flags in order: required optional computed min=N max=N force-new sensitive default=<value> default-func
+// conflicts=[a,b] validate diff-suppress.
+std::string DescribeModel(const sdk::schema::SchemaMap& schema);
 
 }  // namespace model_golden

@@ -77,7 +77,53 @@ class Filler {
   std::vector<const oa::Table*> open_;  // the records being filled, outermost first
 };
 
+// `key` names the field that holds the value.
+std::optional<Violation> Plant(const oa::Type& t, void* v, const std::string& key) {
+  switch (t.kind()) {
+    case oa::Kind::Enum:
+      static_cast<const oa::EnumType&>(t).SetText(v, std::string(kPlantedViolation));
+      return Violation{key, oa::kCodeEnum, std::string(kPlantedViolation)};
+    case oa::Kind::DateTime: {
+      auto& time = *static_cast<oa::DateTime*>(v);
+      time = oa::DateTime::FromCivil(10000, 1, 1, 0, 0, 0);
+      return Violation{key, oa::kCodeInvalidType, time.String()};
+    }
+    case oa::Kind::Record:
+      for (const oa::Field& field : static_cast<const oa::RecordType&>(t).Fields().fields()) {
+        if (auto planted = Plant(field.type(), field.In(v), std::string(field.key()))) return planted;
+      }
+      return std::nullopt;
+    case oa::Kind::Optional: {
+      const auto& o = static_cast<const oa::OptionalType&>(t);
+      return o.Has(v) ? Plant(o.inner(), const_cast<void*>(o.Get(v)), key) : std::nullopt;
+    }
+    case oa::Kind::List: {
+      const auto& l = static_cast<const oa::ListKindType&>(t);
+      return l.Size(v) > 0 ? Plant(l.element(), const_cast<void*>(l.At(v, 0)), key) : std::nullopt;
+    }
+    case oa::Kind::Map: {
+      const auto& m = static_cast<const oa::MapType&>(t);
+      if (m.value().kind() == oa::Kind::Record) {
+        m.Insert(v, std::string(kPlantedViolation));
+        return Violation{key, oa::kCodeRequired, std::string(kPlantedViolation)};
+      }
+      std::optional<Violation> planted;
+      m.ForEach(v, [&](const std::string&, const void* item) {
+        planted = Plant(m.value(), const_cast<void*>(item), key);
+        return false;
+      });
+      return planted;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+std::optional<Violation> PlantViolation(const oa::Type& type, void* value) {
+  return Plant(type, value, "");
+}
 
 void Fill(const oa::Type& type, void* value) { Filler().Value(type, value); }
 
