@@ -93,10 +93,7 @@ TEST_F(AllocationE2E, AClaimUpdateCarriesNameMetadataReclaimPolicyAndBindingAndT
   changed["reclaim_policy"] = json::parse(R"([{"action": "RETAIN"}])");
   changed["resource_binding"] = json::parse(R"([{"type": "workload", "name": "web"}])");
   platform_.ClearRequests();
-  host_->ExpectTolerated({"plan: .status: block count in plan (1) disagrees with count in config (0)",
-                          "final plan: .status: block count in plan (1) disagrees with count in config (0)",
-                          "apply: .status[0].conditions[0].observed_version: was \"1\", but now \"2\"",
-                          "apply: .status[0].resource_binding[0].name: was null, but now \"web\""});
+  host_->ExpectTolerated(StatusAfresh());
   auto updated = Apply(kClaim, created.object, changed);
   EXPECT_EQ(updated.action, Action::Update);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
@@ -113,6 +110,7 @@ TEST_F(AllocationE2E, AClaimUpdateCarriesNameMetadataReclaimPolicyAndBindingAndT
     SCOPED_TRACE(key);
     json other = changed;
     other[key] = value;
+    host_->ExpectTolerated({hostrun::UnknownBlock("plan", ".status")});
     auto plan = Plan(kClaim, updated.object, other);
     EXPECT_EQ(plan.action, Action::Replace);
     EXPECT_THAT(plan.replace_paths, ElementsAre(sdk::cty::Path().Attribute(key)));
