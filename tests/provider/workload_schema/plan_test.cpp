@@ -88,6 +88,11 @@ TEST(WorkloadPlan, KeepsThePlatformAnnotationWhateverElseChanges) {
   EXPECT_FALSE(changed.unchanged);
   EXPECT_EQ(changed.planned.Attr("annotations")->ToDebugString(),
             fmt::format(R"({{{} = "s-1", owner = "b"}})", kAnycast));
+
+  // Left out, the annotations stay as they are; an empty map removes the configuration's own.
+  EXPECT_TRUE(Plan(nullptr).unchanged);
+  auto emptied = Plan(json::object());
+  EXPECT_EQ(emptied.planned.Attr("annotations")->ToDebugString(), fmt::format(R"({{{} = "s-1"}})", kAnycast));
 }
 
 TEST(WorkloadPlan, ANewSlugReplacesTheWorkloadAndANewNameUpdatesIt) {
