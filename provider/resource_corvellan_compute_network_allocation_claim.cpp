@@ -63,7 +63,8 @@ Resource resourceComputeNetworkAllocationClaim() {
   r.del = resourceComputeNetworkAllocationClaimDelete;
   // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
   r.importer = sdk::schema::Importer{importByResourceID};
-  r.changed_by_update = {"version"};
+  // Every write bumps the version, and the platform reports its status afresh at the new version.
+  r.changed_by_update = {"version", "status"};
   return r;
 }
 

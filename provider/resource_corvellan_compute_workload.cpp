@@ -33,7 +33,8 @@ Resource NetworkInterface() {
           {"subnet", Schema::String().Optional()},
           {"ipv6_subnet", Schema::String().Optional()},
           {"assignments", Schema::List(resourceComputeWorkloadNetworkAssignments()).Optional().Computed()},
-      }};
+      },
+      .naming_member = "network"};
 }
 
 Resource RegistryCredentials() {
@@ -81,7 +82,8 @@ Resource Target() {
               {"scale_settings", SingleBlock(ScaleSettings()).Optional()},
               {"deployment_scope", Schema::String().Optional().Default("cityCode")},
               {"selector", Schema::List(resourceComputeMatchExpressionSchema()).Required().MinItems(1)},
-          }};
+          },
+          .naming_member = "name"};
 }
 
 Resource RuntimeSecurityContext() {
@@ -119,7 +121,8 @@ Resource Port() {
               {"port", Schema::Int32().Required()},
               {"protocol", Schema::String().Optional().Default("tcp").FoldCase()},
               {"enable_implicit_network_policy", Schema::Bool().Optional().Default(false)},
-          }};
+          },
+          .naming_member = "name"};
 }
 
 Resource HTTPCheck() {
@@ -157,14 +160,14 @@ Resource ValueSource() {
 }
 
 Resource EnvironmentVariable() {
-  return {
-      .schema = {
-          {"key", Schema::String().Required()},
-          {"value", Schema::String().Optional()},
-          {"secret_value", Schema::String().Optional().Sensitive()},
-          {"value_from",
-           SingleBlock(ValueSource()).Optional().Validate(validateBlockHoldsOneOf({"instance_field_ref"}))},
-      }};
+  return {.schema = {
+              {"key", Schema::String().Required()},
+              {"value", Schema::String().Optional()},
+              {"secret_value", Schema::String().Optional().Sensitive()},
+              {"value_from",
+               SingleBlock(ValueSource()).Optional().Validate(validateBlockHoldsOneOf({"instance_field_ref"}))},
+          },
+          .naming_member = "key"};
 }
 
 Resource Capabilities() {
@@ -220,8 +223,9 @@ Resource resourceComputeWorkload() {
                                                   .Optional()
                                                   .ConflictsWith({"container_runtime_environment"})},
       // The read step fills it from the platform's instance pages. As an optional and computed block that
-      // the configuration leaves out, a plan keeps the instances the last read found; the secret values of
-      // the containers inside stay sensitive one by one, so plans show the names, phases and addresses.
+      // the configuration leaves out, a plan keeps the instances the last read found, and a create or an
+      // update plans them unknown; the secret values of the containers inside stay sensitive one by one, so
+      // plans show the names, phases and addresses.
       {"instances", Schema::List(resourceComputeWorkloadInstance()).Optional().Computed()},
   };
   r.create = resourceComputeWorkloadCreate;
@@ -229,9 +233,9 @@ Resource resourceComputeWorkload() {
   r.update = resourceComputeWorkloadUpdate;
   r.del = resourceComputeWorkloadDelete;
   r.importer = sdk::schema::Importer{resourceComputeWorkloadImportState};
-  // Every replace or patch bumps the platform's version. The instances are a block, which a plan cannot leave
-  // unknown: an update plans the ones the last read found, and the read after it lists them afresh.
-  r.changed_by_update = {"version"};
+  // Every replace or patch bumps the platform's version, and may place the instances anew (another target,
+  // more replicas): the read after it lists them afresh.
+  r.changed_by_update = {"version", "instances"};
   return r;
 }
 
@@ -295,24 +299,12 @@ const std::set<std::string, std::less<>>& ignoredWorkloadAnnotations() {
   return keys;
 }
 
-namespace {
-
-// Every entry of `a` outside the ignored keys is in `b` with the same text.
-bool Covers(const sdk::cty::Value& a, const sdk::cty::Value& b) {
-  for (const auto& [key, value] : a.Entries()) {
-    if (ignoredWorkloadAnnotations().contains(key)) continue;
-    const sdk::cty::Value* other = b.Attr(key);
-    if (other == nullptr || !(*other == value)) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool suppressIgnoredWorkloadAnnotationDiff(std::string_view, std::string_view, std::string_view,
-                                           const sdk::schema::ResourceData& data) {
-  const auto [prior, planned] = data.GetChange("annotations");
-  return Covers(planned, prior) && Covers(prior, planned);
+bool suppressIgnoredWorkloadAnnotationDiff(std::string_view key, std::string_view, std::string_view,
+                                           const sdk::schema::ResourceData&) {
+  constexpr std::string_view kPrefix = "annotations.";
+  if (!key.starts_with(kPrefix)) return false;
+  std::string_view entry = key.substr(kPrefix.size());
+  return entry == "%" || ignoredWorkloadAnnotations().contains(entry);
 }
 
 }  // namespace provider

@@ -36,8 +36,9 @@ inline constexpr std::string_view kAnycastSubnetsAnnotation = "networking.corvel
 // Annotation keys whose differences never cause a change.
 const std::set<std::string, std::less<>>& ignoredWorkloadAnnotations();
 
-// The diff-suppression hook of `annotations`: true when the annotations in state and in the plan differ only
-// under ignored keys. The answer depends on the two whole maps, never on the key asked about.
+// The diff-suppression hook of `annotations`: true for the annotation count ("annotations.%") and for every
+// ignored key, whatever the values; false for every other key. Each entry is decided on its own, so that an
+// entry still unknown changes nothing about the others.
 bool suppressIgnoredWorkloadAnnotationDiff(std::string_view key, std::string_view old_value,
                                            std::string_view new_value, const sdk::schema::ResourceData& data);
 

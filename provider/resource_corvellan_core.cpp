@@ -88,7 +88,8 @@ Resource resourceComputeWorkloadContainer() {
               {"resources", resourceComputeWorkloadResourcesSchema()},
               {"volume_mount", resourceComputeWorkloadVolumeMountSchema()},
               {"security_context", resourceComputeWorkloadSecurityContextSchema()},
-          }};
+          },
+          .naming_member = "name"};
 }
 
 Resource resourceComputeWorkloadVirtualMachine() {

@@ -38,7 +38,7 @@ Diagnostics Run(const CrudFunc& hook, const Context& ctx, ResourceData& data, co
 // A result as the host stores it: null and empty kept as the reference has them, no unknowns, no null blocks.
 Value Stored(const ResourceType& t, const Value& state, const Value& reference) {
   if (state.IsNull()) return state;
-  return WithEmptyBlocks(t.block, StoredForm(state, reference));
+  return WithEmptyBlocks(t.block, StoredForm(t.block, state, reference));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sdk/schema/core_schema.h"
+#include "sdk/schema/counterparts.h"
 #include "sdk/schema/defaults.h"
 #include "sdk/schema/read_form.h"
 
@@ -63,6 +64,49 @@ bool Differs(const Value& a, const Value& b) {
   if (!a.IsWhollyKnown() || !b.IsWhollyKnown()) return true;
   const Type& type = a.type().kind() == Kind::Dynamic ? b.type() : a.type();
   return !(ReadForm(a, type) == ReadForm(b, type));
+}
+
+// ---- the proposal ----
+
+// An optional + computed attribute configured as its zero value plans as if the configuration left it out:
+// empty text, an empty list or set. The platform can hold no such value and fills in its own, so planning
+// the zero would want it back on every run. An empty map stays: its entries are compared one by one, so `{}`
+// says that none of the configuration's own entries remain, while a hook keeps the platform's.
+bool ZeroMeansUnset(const Schema& s, const Value& c) {
+  return s.optional && s.computed && s.type != ValueType::Map && !c.IsNull() && IsNullOrZero(c);
+}
+
+// The host's proposal with each element of a list of blocks merged with its counterpart in `aligned` (the
+// host merges it with the prior element at its index): a computed attribute that the configuration leaves
+// out, or sets to a zero that means unset, takes the counterpart's value, or none for a new element; the
+// rest stays as the host proposed. Sets stay as the host paired them.
+Value Proposal(const SchemaMap& schema, const Value& aligned, const Value& config, const Value& proposed) {
+  if (proposed.IsNull() || proposed.IsUnknown() || config.IsNull() || config.IsUnknown()) return proposed;
+  Edited out(proposed);
+  for (const auto& [name, s] : schema) {
+    const Value* x = proposed.Attr(name);
+    const Value* c = config.Attr(name);
+    if (x == nullptr || c == nullptr) continue;
+    const Value* a = MemberOf(aligned, name);
+    if (const Resource* r = s.ElemResource(); r && IsBlock(s)) {
+      if (s.type != ValueType::List || x->IsNull() || x->IsUnknown()) continue;
+      bool paired = a && !a->IsNull() && !a->IsUnknown();
+      Edited elems(*x);
+      for (size_t i = 0; i < x->Elements().size() && i < c->Elements().size(); ++i) {
+        const Value none = cty::NullVal(x->type().ElementType());
+        const Value& pe = paired && i < a->Elements().size() ? a->Elements()[i] : none;
+        Value merged = Proposal(r->schema, pe, c->Elements()[i], x->Elements()[i]);
+        if (!(merged == x->Elements()[i])) elems.Put(i, std::move(merged));
+      }
+      Value rebuilt = std::move(elems).Done();
+      if (!(rebuilt == *x)) out.Put(name, std::move(rebuilt));
+      continue;
+    }
+    if (!s.computed || !(c->IsNull() || ZeroMeansUnset(s, *c))) continue;
+    Value want = a ? *a : cty::NullVal(x->type());
+    if (!(want == *x)) out.Put(name, std::move(want));
+  }
+  return std::move(out).Done();
 }
 
 // ---- defaults ----
@@ -124,14 +168,16 @@ class Suppressor {
  public:
   Suppressor(const SuppressQuery& ask, const Value& planned) : ask_(ask), planned_(planned) {}
 
-  // Keeps the prior value wherever a hook ignores the difference. Only places that both sides hold, and whose
-  // planned value is known, are offered: an unknown may yet turn out to be a real change.
+  // Keeps the prior value wherever a difference is meaningless: an optional attribute that is unset on one
+  // side and zero on the other, or a difference a hook ignores. Each known value is decided on its own,
+  // inside lists, maps and blocks; unknown values are left alone, since they may yet turn out to be real
+  // changes. So a value is planned alike whether or not other values are still unknown.
   Value Object(const SchemaMap& schema, const Value& prior, const Value& planned, const std::string& prefix) {
     if (prior.IsNull() || prior.IsUnknown() || planned.IsNull() || planned.IsUnknown()) return planned;
     Edited out(planned);
     for (const auto& [name, s] : schema) {
       const Value* x = planned.Attr(name);
-      if (x == nullptr || !x->IsWhollyKnown()) continue;
+      if (x == nullptr || x->IsUnknown()) continue;
       const Value* pv = prior.Attr(name);
       Value p = pv ? *pv : cty::NullVal(x->type());
       if (*x == p) continue;
@@ -145,17 +191,19 @@ class Suppressor {
   const SuppressQuery& ask_;
   const Value& planned_;
 
-  bool Ask(const Schema& s, const std::string& key, const Value& old_v, const Value& new_v) {
-    return s.diff_suppress && ask_(s, key, Text(old_v), Text(new_v), planned_);
+  bool Ask(const Schema* s, const std::string& key, const Value& old_v, const Value& new_v) {
+    return s && s->diff_suppress && ask_(*s, key, Text(old_v), Text(new_v), planned_);
   }
 
   Value Attribute(const Schema& s, const Value& p, const Value& x, const std::string& key) {
+    // Null and the zero value are one value of an optional attribute: the prior's form stays.
+    if (!IsBlock(s) && s.optional && IsNullOrZero(p) && IsNullOrZero(x)) return p;
     switch (s.type) {
       case ValueType::String:
       case ValueType::Int:
       case ValueType::Float:
       case ValueType::Bool:
-        return Ask(s, key, p, x) ? p : x;
+        return Ask(&s, key, p, x) ? p : x;
       case ValueType::Map:
         return MapEntries(s, p, x, key);
       case ValueType::List:
@@ -166,17 +214,17 @@ class Suppressor {
     return x;
   }
 
-  // Each differing entry on its own: a suppressed one keeps the prior entry, or stays absent.
+  // Each differing known entry on its own: a suppressed one keeps the prior entry, or stays absent.
   Value MapEntries(const Schema& s, const Value& p, const Value& x, const std::string& key) {
-    if (!s.diff_suppress) return x;
+    if (!s.diff_suppress || p.IsNull()) return x;
     Value none = cty::NullVal(x.type().ElementType());
     auto ignored = [&](const std::string& k, const Value* pv, const Value* xv) {
-      return !(pv && xv && *pv == *xv) && Ask(s, key + "." + k, pv ? *pv : none, xv ? *xv : none);
+      return !(pv && xv && *pv == *xv) && Ask(&s, key + "." + k, pv ? *pv : none, xv ? *xv : none);
     };
     cty::ValueMap entries;
     for (const auto& [k, xv] : x.Entries()) {
       const Value* pv = p.Attr(k);
-      if (!ignored(k, pv, &xv)) {
+      if (xv.IsUnknown() || !ignored(k, pv, &xv)) {
         entries.emplace(k, xv);
       } else if (pv) {
         entries.emplace(k, *pv);
@@ -185,13 +233,26 @@ class Suppressor {
     for (const auto& [k, pv] : p.Entries()) {
       if (!x.Attr(k) && ignored(k, &pv, nullptr)) entries.emplace(k, pv);
     }
+    if (x.IsNull() && entries.empty()) return x;
     return cty::MapVal(x.type().ElementType(), std::move(entries));
   }
 
-  // A list or set of primitives is kept whole: the prior value stays only when every differing key is
-  // ignored.
+  // A list of primitives as long as the prior one is decided element by element, each by the element's hook
+  // or else the list's. Otherwise the list is kept whole, and only when it is known: the prior value stays
+  // when the count's difference and every differing element are ignored.
   Value Collection(const Schema& s, const Value& p, const Value& x, const std::string& key) {
     const Schema* elem = s.ElemSchema();
+    const Schema* hook = elem && elem->diff_suppress ? elem : &s;
+    if (s.type == ValueType::List && !p.IsNull() && !x.IsNull() && p.Length() == x.Length()) {
+      Edited out(x);
+      for (size_t i = 0; i < x.Elements().size(); ++i) {
+        const Value& xe = x.Elements()[i];
+        const Value& pe = p.Elements()[i];
+        if (!xe.IsUnknown() && !(xe == pe) && Ask(hook, fmt::format("{}.{}", key, i), pe, xe)) out.Put(i, pe);
+      }
+      return std::move(out).Done();
+    }
+    if (!x.IsWhollyKnown()) return x;
     Value pr = ReadForm(p, p.type()), xr = ReadForm(x, x.type());
     const auto& pl = pr.Elements();
     const auto& xl = xr.Elements();
@@ -202,7 +263,7 @@ class Suppressor {
         return;
       }
       asked = true;
-      all = all && Ask(*hs, k, o, n);
+      all = all && Ask(hs, k, o, n);
     };
     if (pl.size() != xl.size())
       ask(&s, key + ".#", cty::IntVal(static_cast<int64_t>(pl.size())),
@@ -211,13 +272,13 @@ class Suppressor {
     for (size_t i = 0; i < std::max(pl.size(), xl.size()); ++i) {
       const Value& o = i < pl.size() ? pl[i] : none;
       const Value& n = i < xl.size() ? xl[i] : none;
-      if (!(o == n)) ask(elem, fmt::format("{}.{}", key, i), o, n);
+      if (!(o == n)) ask(hook, fmt::format("{}.{}", key, i), o, n);
     }
     return asked && all ? p : x;
   }
 
-  // Blocks of a list are offered member by member at their index; set elements cannot be paired, so a set of
-  // blocks is never offered.
+  // Blocks of a list are offered member by member against their counterparts (`p` is aligned to `x`); set
+  // elements cannot be paired, so a set of blocks is never offered.
   Value BlockElements(const Resource& r, const Schema& s, const Value& p, const Value& x,
                       const std::string& key) {
     if (s.type != ValueType::List || p.IsNull() || x.IsNull()) return x;
@@ -233,29 +294,9 @@ class Suppressor {
 
 // ---- unknowns ----
 
-// What configuration decides of a block: its computed members nulled.
-Value Written(const SchemaMap& schema, const Value& v) {
-  if (v.IsNull() || v.IsUnknown()) return v;
-  Edited out(v);
-  for (const auto& [name, a] : v.Entries()) {
-    auto s = schema.find(name);
-    if (s != schema.end() && s->second.computed && !a.IsNull()) out.Put(name, cty::NullVal(a.type()));
-  }
-  return std::move(out).Done();
-}
-
-// The prior element that a set element continues: the first one that configuration could not tell apart from
-// it.
-const Value* SetCounterpart(const SchemaMap& schema, const Value& prior_set, const Value& elem) {
-  Value written = Written(schema, elem);
-  for (const auto& p : prior_set.Elements()) {
-    if (Written(schema, p) == written) return &p;
-  }
-  return nullptr;
-}
-
-// Marks unknown every computed attribute that is null in a part of the object that has no prior counterpart:
-// the whole object on create, and blocks that this change adds.
+// Marks unknown what the platform fills into a part of the object that has no prior counterpart (the whole
+// object on create, and block elements that this change adds): every computed attribute that is null, and
+// every optional + computed block that the configuration leaves out. `prior` is aligned to `planned`.
 Value MarkNewComputed(const SchemaMap& schema, const Value& planned, const Value* prior, bool root) {
   if (planned.IsNull() || planned.IsUnknown()) return planned;
   bool is_new = prior == nullptr || prior->IsNull();
@@ -267,11 +308,12 @@ Value MarkNewComputed(const SchemaMap& schema, const Value& planned, const Value
   for (const auto& [name, s] : schema) {
     const Value* x = planned.Attr(name);
     if (x == nullptr) continue;
-    if (s.computed && x->IsNull() && is_new) {
+    const Resource* r = s.ElemResource();
+    bool left_to_platform = x->IsNull() || (r && IsBlock(s) && s.optional && x->IsKnown() && x->Length() == 0);
+    if (is_new && s.computed && left_to_platform) {
       out.Put(name, cty::UnknownVal(x->type()));
       continue;
     }
-    const Resource* r = s.ElemResource();
     if (!r || x->IsNull() || x->IsUnknown()) continue;
     const Value* p = is_new ? nullptr : MemberOf(*prior, name);
     if (p && p->IsNull()) p = nullptr;
@@ -298,7 +340,7 @@ Value MarkNewComputed(const SchemaMap& schema, const Value& planned, const Value
 // and every plan would show the same change. So the plan keeps the prior blocks, at any depth: a block
 // element of the proposal is matched to its prior counterpart (by index in a list, by what configuration
 // decides in a set) and searched in turn. The proposal holds exactly the configuration's blocks, so an empty
-// one is one the configuration leaves out.
+// one is one the configuration leaves out. `prior` is aligned to `planned`.
 Value KeepPriorBlocks(const SchemaMap& schema, const Value& prior, const Value& planned) {
   if (planned.IsNull() || planned.IsUnknown() || prior.IsNull() || prior.IsUnknown()) return planned;
   Edited out(planned);
@@ -353,6 +395,8 @@ void ForceNewPaths(const SchemaMap& schema, const Value& prior, const Value& pla
       continue;
     }
     if (!r || s.type != ValueType::List || !HasForceNew(r->schema)) continue;
+    // Blocks the platform fills in, unknown until the apply, force nothing: the configuration sets none.
+    if (x.IsUnknown() && s.computed) continue;
     if (x.IsUnknown()) {
       out.push_back(path.Attribute(name));
       continue;
@@ -371,21 +415,33 @@ void ForceNewPaths(const SchemaMap& schema, const Value& prior, const Value& pla
 Result<PlannedChange> PlanChange(const SchemaMap& schema, const Value& prior, const Value& proposed,
                                  const Value& config, const SuppressQuery& suppress) {
   if (proposed.IsNull()) return PlannedChange{proposed, {}, false};
-  auto planned = FillDefaults(schema, proposed, config, Path());
-  if (!planned) return std::unexpected(planned.error());
-  if (prior.IsNull()) return PlannedChange{MarkNewComputed(schema, *planned, nullptr, true), {}, false};
+  // A create, or the new object of a replacement, planned from the configuration alone.
+  auto create = [&]() -> Result<Value> {
+    auto planned = FillDefaults(schema, Proposal(schema, cty::NullVal(config.type()), config, config), config,
+                                Path());
+    if (!planned) return planned;
+    return MarkNewComputed(schema, *planned, nullptr, true);
+  };
+  if (prior.IsNull()) {
+    auto created = create();
+    if (!created) return std::unexpected(created.error());
+    return PlannedChange{*std::move(created), {}, false};
+  }
 
-  Value with_blocks = KeepPriorBlocks(schema, prior, *planned);
-  Value kept = Suppressor(suppress, with_blocks).Object(schema, prior, with_blocks, "");
+  // Every later step compares a block element with its counterpart.
+  Value aligned = Aligned(schema, prior, config);
+  auto planned = FillDefaults(schema, Proposal(schema, aligned, config, proposed), config, Path());
+  if (!planned) return std::unexpected(planned.error());
+  Value with_blocks = KeepPriorBlocks(schema, aligned, *planned);
+  Value kept = Suppressor(suppress, with_blocks).Object(schema, aligned, with_blocks, "");
   std::vector<Path> replace;
   ForceNewPaths(schema, prior, kept, Path(), replace);
   if (!replace.empty()) {
-    // A replacement: the new object is planned as a create from the configuration alone.
-    auto fresh = FillDefaults(schema, config, config, Path());
+    auto fresh = create();
     if (!fresh) return std::unexpected(fresh.error());
-    return PlannedChange{MarkNewComputed(schema, *fresh, nullptr, true), std::move(replace), false};
+    return PlannedChange{*std::move(fresh), std::move(replace), false};
   }
-  Value result = MarkNewComputed(schema, kept, &prior, true);
+  Value result = MarkNewComputed(schema, kept, &aligned, true);
   if (result == prior) return PlannedChange{prior, {}, true};
   return PlannedChange{std::move(result), {}, false};
 }

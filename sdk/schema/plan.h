@@ -1,9 +1,12 @@
 // Planning a resource change so that the host accepts the plan under its strict rules wherever they can be
-// met: the proposal kept as the host made it, defaults where the configuration is silent, unknown where only
-// the apply can tell, prior values where a suppression hook calls a difference meaningless, and the force-new
-// paths that make it a replacement. The one departure: an optional + computed block that the configuration
-// leaves out keeps its prior blocks (the platform fills it), which the host tolerates because every answer
-// sets legacy_type_system.
+// met: the host's proposal, each list element merged with its counterpart (the prior element it continues,
+// not the one at its index); defaults where the configuration is silent; unknown where only the apply can
+// tell; prior values where a difference is meaningless (an optional value unset on one side and zero on the
+// other, or a difference a suppression hook ignores, each known value on its own); and the force-new paths
+// that make it a replacement. Departures the host tolerates because every answer sets legacy_type_system:
+// an optional + computed block that the configuration leaves out keeps its prior blocks, or is unknown where
+// there are none yet (the platform fills it), and an optional + computed attribute configured as empty text
+// or an empty list plans as if left out.
 #pragma once
 
 #include <functional>

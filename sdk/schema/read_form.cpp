@@ -145,4 +145,6 @@ bool IsZero(const Value& v) {
   return ReadForm(v, v.type()) == ZeroOf(v.type());
 }
 
+bool IsNullOrZero(const Value& v) { return !v.IsUnknown() && (v.IsNull() || v == ZeroOf(v.type())); }
+
 }  // namespace sdk::schema

@@ -17,6 +17,10 @@ cty::Value ReadForm(const cty::Value& v, const cty::Type& type);
 // True when `v` equals the zero value of its type once read (so unset, unknown and zero all count as zero).
 bool IsZero(const cty::Value& v);
 
+// True when `v` is known and either null or exactly the zero value of its type: the values a remote object
+// often cannot tell apart.
+bool IsNullOrZero(const cty::Value& v);
+
 // A total order on values of one type: null before unknown before known; known values by content. It is the
 // order set members are listed in.
 int CompareValues(const cty::Value& a, const cty::Value& b);

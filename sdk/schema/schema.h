@@ -161,10 +161,14 @@ struct Resource {
   CrudFunc update{};
   CrudFunc del{};
   std::optional<Importer> importer{};
-  // Computed top-level attributes that the platform changes whenever the object is updated in place (a
-  // version it bumps, a list it reads afresh): an update plans them unknown, so that the plan promises
-  // nothing that the apply will not keep.
+  // Computed top-level attributes and blocks that the platform changes whenever the object is updated in
+  // place (a version it bumps, instances or a status it reports afresh): an update plans them unknown, so
+  // that the plan promises nothing that the apply will not keep.
   std::vector<std::string> changed_by_update{};
+  // For the block of a list: the member whose value names each element (a container's `name`, an
+  // environment variable's `key`). A plan pairs each configured element with the prior element of that name,
+  // so that values the platform filled into one element never move to another.
+  std::string naming_member{};
 };
 
 }  // namespace sdk::schema

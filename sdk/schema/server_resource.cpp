@@ -99,8 +99,8 @@ grpc::Status ProviderServer::ReadResource(Ctx* call, const tfplugin5::ReadResour
 grpc::Status ProviderServer::PlanResourceChange(Ctx*, const tfplugin5::PlanResourceChange::Request* request,
                                                 tfplugin5::PlanResourceChange::Response* response) {
   // The flag makes the host log plan-validity problems instead of failing on them, as it does for every
-  // provider of this shape. Plans meet the strict rules wherever they can; the kept blocks of an optional +
-  // computed block the configuration leaves out are the one problem our own tests expect it to log.
+  // provider of this shape. Plans meet the strict rules wherever they can; where the platform fills in what
+  // the configuration leaves out (plan.h says where), the host logs the difference.
   response->set_legacy_type_system(true);
   response->set_planned_private(request->prior_private());
   const ResourceType* t = Known(FindResourceType(request->type_name()), request->type_name(), response);

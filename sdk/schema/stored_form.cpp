@@ -10,14 +10,11 @@ using cty::Value;
 
 namespace {
 
-// Null or the zero value of the type, and known.
-bool NullOrZero(const Value& v) { return !v.IsUnknown() && (v.IsNull() || v == ZeroOf(v.type())); }
-
-// `ref` is the reference's counterpart of `result`, or null where it has none.
+// An attribute's value: `ref` is the reference's counterpart of `result`, or null where it has none.
 Value Stored(const Value& result, const Value* ref) {
   if (result.IsUnknown()) return cty::NullVal(result.type());
   if (ref && (ref->IsUnknown() || !(ref->type() == result.type()))) ref = nullptr;
-  if (ref && result.type().kind() != Kind::Object && NullOrZero(result) && NullOrZero(*ref)) return *ref;
+  if (ref && result.type().kind() != Kind::Object && IsNullOrZero(result) && IsNullOrZero(*ref)) return *ref;
   if (result.IsNull() || (result.IsWhollyKnown() && !ref)) return result;
   if (ref && ref->IsNull()) ref = nullptr;
   const auto& type = result.type();
@@ -47,9 +44,61 @@ Value Stored(const Value& result, const Value* ref) {
   }
 }
 
+Value StoredObject(const CoreBlock& block, const Value& result, const Value* ref);
+
+// A nested block type's value, its elements paired with the reference's as list elements are in Stored.
+Value StoredBlocks(const CoreNestedBlock& nb, const Value& result, const Value* ref) {
+  if (result.IsUnknown()) return cty::NullVal(result.type());
+  if (result.IsNull()) return result;
+  if (ref && (ref->IsNull() || ref->IsUnknown())) ref = nullptr;
+  const Type& t = result.type();
+  switch (nb.nesting) {
+    case Nesting::Single:
+    case Nesting::Group:
+      return StoredObject(nb.block, result, ref);
+    case Nesting::Map: {
+      cty::ValueMap entries;
+      for (const auto& [k, e] : result.Entries())
+        entries.emplace(k, StoredObject(nb.block, e, ref ? ref->Attr(k) : nullptr));
+      return cty::MapVal(t.ElementType(), std::move(entries));
+    }
+    case Nesting::List:
+    case Nesting::Set: {
+      const auto& elems = result.Elements();
+      bool paired = ref && nb.nesting == Nesting::List && ref->Elements().size() == elems.size();
+      std::vector<Value> out;
+      for (size_t i = 0; i < elems.size(); ++i)
+        out.push_back(StoredObject(nb.block, elems[i], paired ? &ref->Elements()[i] : nullptr));
+      return nb.nesting == Nesting::List ? cty::ListVal(t.ElementType(), std::move(out))
+                                         : cty::SetVal(t.ElementType(), std::move(out));
+    }
+  }
+  return result;
+}
+
+Value StoredObject(const CoreBlock& block, const Value& result, const Value* ref) {
+  if (result.IsUnknown()) return cty::NullVal(result.type());
+  if (result.IsNull()) return result;
+  if (ref && (ref->IsNull() || ref->IsUnknown() || !(ref->type() == result.type()))) ref = nullptr;
+  cty::ValueMap attrs = result.Entries();
+  auto counterpart = [&](const std::string& name) { return ref ? ref->Attr(name) : nullptr; };
+  for (const auto& a : block.attributes) {
+    auto it = attrs.find(a.name);
+    // Only an optional attribute can be unset, so only there may a zero read stand for the reference's null.
+    if (it != attrs.end()) it->second = Stored(it->second, a.optional ? counterpart(a.name) : nullptr);
+  }
+  for (const auto& nb : block.block_types) {
+    auto it = attrs.find(nb.type_name);
+    if (it != attrs.end()) it->second = StoredBlocks(nb, it->second, counterpart(nb.type_name));
+  }
+  return cty::ObjectVal(result.type(), std::move(attrs));
+}
+
 }  // namespace
 
-Value StoredForm(const Value& result, const Value& reference) { return Stored(result, &reference); }
+Value StoredForm(const CoreBlock& block, const Value& result, const Value& reference) {
+  return StoredObject(block, result, &reference);
+}
 
 Value WithEmptyBlocks(const CoreBlock& block, const Value& object) {
   if (object.IsNull() || object.IsUnknown() || block.block_types.empty()) return object;

@@ -12,6 +12,7 @@
 
 #include "sdk/cty/json.h"
 #include "tests/support/host/values.h"
+#include "tests/support/hostrun/run.h"
 
 namespace hostrun {
 namespace {
@@ -353,6 +354,99 @@ TEST_F(HostRun, ProblemsNameErrorsAndToleratedProblemsThatDifferFromTheDeclaredO
   EXPECT_THAT(host_->problems(), IsEmpty());
   host_->ExpectTolerated({kept});
   EXPECT_THAT(host_->problems(), ElementsAre(HasSubstr("but declared:\n  " + kept + "\n  " + kept)));
+}
+
+// Two things, the second named after the first's ID, in the order they are listed: the run plans and
+// applies the first first, the second's name is unknown in its first plan and known in its final plan, and a
+// provider that planned it known but otherwise fails the final-plan check.
+TEST_F(HostRun, ARunPlansEverythingFirstThenAppliesEachAfterWhatItRefersTo) {
+  provider_.plan = [&](const cty::Value& prior, const cty::Value& proposed, int) {
+    return PlanScript{prior.IsNull() ? *testhost::WithUnknown(proposed, cty::Path().Attribute("id")) : proposed,
+                      {}};
+  };
+  provider_.apply = [&](const cty::Value& planned) {
+    cty::ValueMap attrs = planned.Entries();
+    attrs["id"] = cty::StringVal("t-" + planned.Attr("name")->AsString());
+    return cty::ObjectVal(planned.type(), std::move(attrs));
+  };
+  const Object none{cty::NullVal(V("{}").type()), ""};
+  const std::vector<RunResource> things = {{"second", kType, none, V(R"({"name":"${first.id}"})")},
+                                           {"first", kType, none, V(R"({"name":"a"})")}};
+  auto run = ApplyRun(*host_, things);
+  ASSERT_TRUE(run) << run.error().message();
+  EXPECT_TRUE(run->plans[0].planned.Attr("name")->IsUnknown());
+  EXPECT_EQ(*run->applied[1].object.state.Attr("id"), cty::StringVal("t-a"));
+  EXPECT_EQ(*run->applied[0].object.state.Attr("name"), cty::StringVal("t-a"));
+  EXPECT_THAT(host_->problems(), IsEmpty());
+
+  // Planned as an empty name where the configuration was still unknown: the final plan knows better.
+  provider_.plan = [&](const cty::Value& prior, const cty::Value& proposed, int) {
+    cty::Value planned = *testhost::WithUnknown(proposed, cty::Path().Attribute("id"));
+    if (proposed.Attr("name")->IsUnknown()) {
+      cty::ValueMap attrs = planned.Entries();
+      attrs["name"] = cty::StringVal("");
+      planned = cty::ObjectVal(planned.type(), std::move(attrs));
+    }
+    return PlanScript{prior.IsNull() ? planned : proposed, {}};
+  };
+  auto sloppy = ApplyRun(*host_, things);
+  ASSERT_FALSE(sloppy);
+  EXPECT_THAT(sloppy.error().message(), HasSubstr("inconsistent final plan"));
+  EXPECT_THAT(Briefs(host_->errors()), ElementsAre("final plan: .name: was \"\", but now \"t-a\""));
+  host_->TakeTolerated();
+}
+
+TEST(Resolve, AReferenceTakesTheValueItNamesAndStaysUnknownWhereThatIs) {
+  const cty::Type tag = cty::Type::Object({{"key", cty::Type::String()}});
+  const cty::Type thing = cty::Type::Object({{"name", cty::Type::String()}, {"tags", cty::Type::List(tag)}});
+  const cty::Value known = cty::ObjectVal(
+      thing, {{"name", cty::StringVal("a")},
+              {"tags", cty::ListVal(tag, {cty::ObjectVal(tag, {{"key", cty::StringVal("k")}})})}});
+  const cty::Value unknown = cty::ObjectVal(
+      thing, {{"name", cty::UnknownVal(cty::Type::String())}, {"tags", cty::UnknownVal(cty::Type::List(tag))}});
+  const cty::Value empty =
+      cty::ObjectVal(thing, {{"name", cty::NullVal(cty::Type::String())}, {"tags", cty::ListVal(tag, {})}});
+  auto value_of = [&](std::string_view name) -> const cty::Value* {
+    if (name == "known") return &known;
+    if (name == "unknown") return &unknown;
+    return name == "empty" ? &empty : nullptr;
+  };
+  struct Case {
+    const char* text;
+    cty::Value want;  // null of no type: the resolution fails with `error`
+    const char* error;
+  };
+  const cty::Value unknown_text = cty::UnknownVal(cty::Type::String());
+  const Case cases[] = {
+      {"plain", cty::StringVal("plain"), ""},
+      {"${known.name}", cty::StringVal("a"), ""},
+      {"x-${known.tags.0.key}-${known.name}", cty::StringVal("x-k-a"), ""},
+      {"${unknown.name}/32", unknown_text, ""},
+      {"${unknown.tags.0.key}", unknown_text, ""},
+      {"${empty.name}", cty::NullVal(cty::Type::String()), ""},
+      {"${empty.tags.0.key}", {},
+       "Invalid index: ${empty.tags.0.key}: the given key does not identify an element in this collection "
+       "value: the collection has no elements"},
+      {"${known.tags.1.key}", {},
+       "Invalid index: ${known.tags.1.key}: the given key does not identify an element in this collection "
+       "value"},
+      {"${known.size}", {}, "Unsupported attribute: ${known.size} has no \"size\""},
+      {"${other.name}", {}, "Reference to undeclared resource: ${other.name}"},
+      {"${empty.name}-x", {}, "${empty.name} is null, which text cannot hold"},
+      {"${known.name", {}, "unterminated reference in \"${known.name\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const cty::Value config = cty::ListVal(cty::Type::String(), {cty::StringVal(c.text)});
+    auto got = Resolve(config, value_of);
+    if (*c.error != '\0') {
+      ASSERT_FALSE(got);
+      EXPECT_EQ(got.error().message(), c.error);
+      continue;
+    }
+    ASSERT_TRUE(got) << got.error().message();
+    EXPECT_EQ(got->Elements().at(0), c.want);
+  }
 }
 
 }  // namespace

@@ -72,9 +72,7 @@ TEST_F(AllocationE2E, AnUpdateInPlaceCarriesTheNameMetadataAndReclaimPolicyAndCl
   changed["reclaim_policy"][0].erase("idle_retention_period");
   platform_.ClearRequests();
 
-  host_->ExpectTolerated({"plan: .status: block count in plan (1) disagrees with count in config (0)",
-                          "final plan: .status: block count in plan (1) disagrees with count in config (0)",
-                          "apply: .status[0].conditions[0].observed_version: was \"1\", but now \"2\""});
+  host_->ExpectTolerated(StatusAfresh());
   auto updated = Apply(kAllocation, created.object, changed);
   EXPECT_EQ(updated.action, Action::Update);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
@@ -105,6 +103,7 @@ TEST_F(AllocationE2E, KeysTheUpdateDoesNotCarryReplaceTheAllocation) {
     SCOPED_TRACE(c.key);
     json changed = Edge();
     changed[c.key] = c.value;
+    host_->ExpectTolerated({hostrun::UnknownBlock("plan", ".status")});
     auto plan = Plan(kAllocation, created.object, changed);
     EXPECT_EQ(plan.action, Action::Replace);
     EXPECT_THAT(plan.replace_paths, ElementsAre(sdk::cty::Path().Attribute(c.key)));
@@ -113,7 +112,7 @@ TEST_F(AllocationE2E, KeysTheUpdateDoesNotCarryReplaceTheAllocation) {
   json changed = Edge();
   changed["prefix_length"] = 29;
   platform_.ClearRequests();
-  host_->ExpectTolerated({"apply: .status: block count changed from 0 to 1"});
+  host_->ExpectTolerated(StatusAfresh());
   auto replaced = Apply(kAllocation, created.object, changed);
   EXPECT_EQ(replaced.action, Action::Replace);
   EXPECT_THAT(replaced.diagnostics, IsEmpty());

@@ -95,10 +95,7 @@ TEST_F(AllocationE2E, AClaimUpdateCarriesNameMetadataReclaimPolicyAndBindingAndT
   changed["reclaim_policy"] = json::parse(R"([{"action": "RETAIN"}])");
   changed["resource_binding"] = json::parse(R"([{"type": "workload", "name": "web"}])");
   platform_.ClearRequests();
-  host_->ExpectTolerated({"plan: .status: block count in plan (1) disagrees with count in config (0)",
-                          "final plan: .status: block count in plan (1) disagrees with count in config (0)",
-                          "apply: .status[0].conditions[0].observed_version: was \"1\", but now \"2\"",
-                          "apply: .status[0].resource_binding[0].name: was null, but now \"web\""});
+  host_->ExpectTolerated(StatusAfresh());
   auto updated = Apply(kClaim, created.object, changed);
   EXPECT_EQ(updated.action, Action::Update);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
@@ -115,6 +112,7 @@ TEST_F(AllocationE2E, AClaimUpdateCarriesNameMetadataReclaimPolicyAndBindingAndT
     SCOPED_TRACE(key);
     json other = changed;
     other[key] = value;
+    host_->ExpectTolerated({hostrun::UnknownBlock("plan", ".status")});
     auto plan = Plan(kClaim, updated.object, other);
     EXPECT_EQ(plan.action, Action::Replace);
     EXPECT_THAT(plan.replace_paths, ElementsAre(sdk::cty::Path().Attribute(key)));
@@ -135,15 +133,14 @@ TEST_F(AllocationE2E, AReclaimPolicyAndBindingLeftOutOfAClaimKeepThePlatformsAnd
   changed["name"] = "Kept";
   changed.erase("reclaim_policy");
   changed.erase("resource_binding");
+  // The update keeps both blocks and plans the status afresh; the plan after it keeps all three.
   std::vector<std::string> kept;
+  for (const char* block : {".reclaim_policy", ".resource_binding", ".status"})
+    kept.push_back(hostrun::KeptBlocks("plan", block));
   for (const char* step : {"plan", "final plan"}) {
-    for (const char* block : {"reclaim_policy", "resource_binding", "status"}) {
-      kept.push_back(
-          fmt::format("{}: .{}: block count in plan (1) disagrees with count in config (0)", step, block));
-    }
+    host_->ExpectTolerated({hostrun::KeptBlocks(step, ".reclaim_policy"),
+                            hostrun::KeptBlocks(step, ".resource_binding"), hostrun::UnknownBlock(step, ".status")});
   }
-  host_->ExpectTolerated(kept);
-  host_->ExpectTolerated({"apply: .status[0].conditions[0].observed_version: was \"1\", but now \"2\""});
   platform_.ClearRequests();
   auto updated = Apply(kClaim, created.object, changed);
   EXPECT_EQ(updated.action, Action::Update);

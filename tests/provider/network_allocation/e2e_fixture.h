@@ -28,10 +28,30 @@ class AllocationE2E : public vpc_e2e::VpcE2E {
   }
 
   hostrun::Object Nothing(std::string_view type, const json&) { return VpcE2E::Nothing(type); }
-  // A create that succeeds; the platform's status block appears in the apply, where the plan could only
-  // leave it out.
+  // A create or an update plans the status unknown, since the platform reports it afresh at the new
+  // version: the host tolerates the unknown block in the plan and in the final plan.
+  static std::vector<std::string> StatusAfresh() {
+    return {hostrun::UnknownBlock("plan", ".status"), hostrun::UnknownBlock("final plan", ".status")};
+  }
+  // A create plans unknown, beside the status, every block the platform fills in that the configuration
+  // leaves out (a claim's reclaim policy and resource binding).
+  static std::vector<std::string> CreatedAfresh(std::string_view type, const json& config) {
+    std::vector<std::string> blocks;
+    if (type == kClaim) {
+      for (const char* block : {"reclaim_policy", "resource_binding"}) {
+        if (!config.contains(block)) blocks.push_back(std::string(".") + block);
+      }
+    }
+    blocks.push_back(".status");
+    std::vector<std::string> out;
+    for (const char* step : {"plan", "final plan"}) {
+      for (const std::string& block : blocks) out.push_back(hostrun::UnknownBlock(step, block));
+    }
+    return out;
+  }
+  // A create that succeeds.
   hostrun::Applied Create(std::string_view type, const json& config) {
-    host_->ExpectTolerated({"apply: .status: block count changed from 0 to 1"});
+    host_->ExpectTolerated(CreatedAfresh(type, config));
     return VpcE2E::Create(type, config);
   }
   hostrun::Planned Plan(std::string_view type, const hostrun::Object& current, const json& config) {
@@ -42,7 +62,7 @@ class AllocationE2E : public vpc_e2e::VpcE2E {
   // The plan of a configuration that leaves out the status the state holds: it keeps the status, which the
   // host tolerates.
   Action SettledPlan(std::string_view type, const hostrun::Object& current, const json& config) {
-    host_->ExpectTolerated({"plan: .status: block count in plan (1) disagrees with count in config (0)"});
+    host_->ExpectTolerated({hostrun::KeptBlocks("plan", ".status")});
     return PlanAction(type, current, config);
   }
 

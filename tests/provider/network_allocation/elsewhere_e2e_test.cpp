@@ -50,9 +50,7 @@ TEST_F(ElsewhereE2E, AnObjectImportedFromAnotherStackIsReadUpdatedAndDeletedWher
     EXPECT_EQ(Text(imported->object, "resource_name"),
               api_.Store().Find(*c.kind, {kStack, ""}, "edge")->at("metadata")["resourceName"]);
 
-    host_->ExpectTolerated({"plan: .status: block count in plan (1) disagrees with count in config (0)",
-                            "final plan: .status: block count in plan (1) disagrees with count in config (0)",
-                            "apply: .status[0].conditions[0].observed_version: was \"1\", but now \"2\""});
+    host_->ExpectTolerated(StatusAfresh());
     auto updated = Apply(c.type, imported->object, c.config);
     EXPECT_THAT(updated.diagnostics, IsEmpty());
     auto destroyed = host_->Destroy(c.type, updated.object);

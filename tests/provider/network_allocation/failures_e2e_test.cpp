@@ -87,6 +87,7 @@ TEST_F(AllocationE2E, AFailedWaitAfterACreateIsOneDiagnosticAndKeepsTheID) {
       config["slug"] = std::string("edge-") + std::to_string(&c - cases);
       c.arrange(k);
       platform_.ClearRequests();
+      host_->ExpectTolerated(CreatedAfresh(k.type, config));
       auto created = Apply(k.type, Nothing(k.type, config), config);
       const std::string operation = c.waited ? LastOperation() : std::string();
       ASSERT_EQ(created.diagnostics.size(), 1u);
@@ -107,9 +108,7 @@ TEST_F(AllocationE2E, AnUpdateOrDeleteWhoseOperationFailsIsOneDiagnosticAndKeeps
     json changed = k.config;
     changed["name"] = "Renamed";
     operations_.FailNext(9, "no room");
-    host_->ExpectTolerated(
-        {"plan: .status: block count in plan (1) disagrees with count in config (0)",
-         "final plan: .status: block count in plan (1) disagrees with count in config (0)"});
+    host_->ExpectTolerated(StatusAfresh());
     auto updated = Apply(k.type, created.object, changed);
     ASSERT_EQ(updated.diagnostics.size(), 1u);
     EXPECT_EQ(updated.diagnostics[0].summary, fmt::format("{} update operation failed: {}", k.what, kNoRoom));
@@ -119,9 +118,7 @@ TEST_F(AllocationE2E, AnUpdateOrDeleteWhoseOperationFailsIsOneDiagnosticAndKeeps
 
     // An update the platform answers with 404 is a failure that keeps the object; the next refresh drops it.
     platform_.Script("PATCH", k.object, fake::Reply::Json(404, fake::Platform::StatusBody(5, "not here")));
-    host_->ExpectTolerated(
-        {"plan: .status: block count in plan (1) disagrees with count in config (0)",
-         "final plan: .status: block count in plan (1) disagrees with count in config (0)"});
+    host_->ExpectTolerated(StatusAfresh());
     auto gone = Apply(k.type, created.object, changed);
     ASSERT_EQ(gone.diagnostics.size(), 1u);
     EXPECT_EQ(
@@ -174,6 +171,7 @@ TEST_F(AllocationE2E, AReadAnswerWithoutTheObjectItsMetadataOrItsSpecIsOneDiagno
     platform_.Script("POST", k.collection, fake::Reply::Json(500, fake::Platform::StatusBody(13, "boom")));
     json other = k.config;
     other["slug"] = "other";
+    host_->ExpectTolerated(CreatedAfresh(k.type, other));
     auto refused = Apply(k.type, Nothing(k.type, other), other);
     ASSERT_EQ(refused.diagnostics.size(), 1u);
     EXPECT_EQ(refused.diagnostics[0].summary, fmt::format("failed to create {}: {}", k.what, boom));

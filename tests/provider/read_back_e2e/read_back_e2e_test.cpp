@@ -53,10 +53,19 @@ struct Resource {
   const char* update_method;
   json config;
   json changed;  // merged into the configuration
-  // The tolerated problems of each plan from the update on: a block the platform fills in that the
-  // configuration leaves out.
-  std::string kept;
+  // The tolerated problems of the create's plans, of the update's plans and of the plan after them: blocks
+  // the platform fills in that the configuration leaves out, unknown until a write and kept after it.
+  std::vector<std::string> created, updated, settled;
 };
+
+// The problem of a block planned unknown, or kept from the prior state, in the plan and the final plan.
+std::vector<std::string> Unknown(std::vector<std::string_view> blocks) {
+  std::vector<std::string> out;
+  for (std::string_view step : {"plan", "final plan"}) {
+    for (std::string_view block : blocks) out.push_back(hostrun::UnknownBlock(step, block));
+  }
+  return out;
+}
 
 TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheObject) {
   using fake::AllocationAPI;
@@ -64,7 +73,9 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
   const std::string network =
       networking_.Store().Seed(networking_.Networks(), {kStack},
                                {{"name", "core"}, {"slug", "core"}, {"rootSubnet", "10.0.0.0/16"}})["id"];
-  const std::string status = "plan: .status: block count in plan (1) disagrees with count in config (0)";
+  constexpr std::string_view kAssignments = ".network_interface[0].assignments";
+  const std::vector<std::string> status = Unknown({".status"});
+  const std::vector<std::string> status_kept = {hostrun::KeptBlocks("plan", ".status")};
   const json renamed = {{"name", "Renamed"}};
   const Resource resources[] = {
       {"corvellan_compute_workload",
@@ -77,7 +88,10 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
          "target": [{"name": "ams", "min_replicas": 1,
                      "selector": [{"key": "region", "operator": "in", "values": ["ams"]}]}]})"),
        {{"labels", {{"team", "b"}}}},
-       "plan: .network_interface[0].assignments: block count in plan (1) disagrees with count in config (0)"},
+       Unknown({".instances", kAssignments}),
+       {hostrun::UnknownBlock("plan", ".instances"), hostrun::KeptBlocks("plan", kAssignments),
+        hostrun::UnknownBlock("final plan", ".instances"), hostrun::KeptBlocks("final plan", kAssignments)},
+       {hostrun::KeptBlocks("plan", kAssignments)}},
       {"corvellan_compute_vpc_network",
        "network",
        NetworkingAPI::kNetworks,
@@ -85,7 +99,7 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
        "PATCH",
        {{"name", "Edge"}, {"slug", "edge"}, {"root_subnet", "10.1.0.0/16"}},
        renamed,
-       ""},
+       {}, {}, {}},
       {"corvellan_compute_vpc_network_subnet",
        "subnet",
        NetworkingAPI::kSubnets,
@@ -93,7 +107,7 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
        "PUT",
        {{"name", "Front"}, {"network_id", network}, {"prefix", "10.0.1.0/24"}},
        renamed,
-       ""},
+       {}, {}, {}},
       // Annotations of its own, so that the plans keep the platform's beside them as the prior state has it.
       {"corvellan_compute_vpc_route",
        "route",
@@ -105,7 +119,7 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
         {"destination_prefixes", {"0.0.0.0/0"}},
         {"annotations", {{"owner", "ops"}}}},
        renamed,
-       ""},
+       {}, {}, {}},
       {"corvellan_compute_network_policy",
        "network policy",
        NetworkingAPI::kPolicies,
@@ -113,17 +127,17 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
        "PUT",
        {{"name", "Web"}, {"slug", "web"}, {"policy_types", {"INGRESS"}}, {"priority", 10}},
        renamed,
-       ""},
+       {}, {}, {}},
       {"corvellan_compute_network_allocation", "network allocation", AllocationAPI::kAllocations,
        AllocationAPI::kAllocation, "PATCH",
        json::parse(R"({"name": "Edge", "slug": "edge", "allocation_class": "public", "ip_family": "IPv4",
                        "prefix_length": 28, "reclaim_policy": [{"action": "DELETE"}]})"),
-       renamed, status},
+       renamed, status, status, status_kept},
       {"corvellan_compute_network_allocation_claim", "network allocation claim", AllocationAPI::kClaims,
        AllocationAPI::kClaim, "PATCH",
        json::parse(R"({"name": "Edge", "slug": "edge", "ip_family": "IPv4", "prefix_length": 32,
                        "allocation": [{"name": "pool"}]})"),
-       renamed, status},
+       renamed, Unknown({".reclaim_policy", ".resource_binding", ".status"}), status, status_kept},
       {"corvellan_object_storage_bucket",
        "object storage bucket",
        fake::StorageAPI::kBuckets,
@@ -131,13 +145,14 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
        "PUT",
        {{"label", "logs"}, {"region", "eu-west"}},
        {{"visibility", "PUBLIC"}},
-       ""},
+       {}, {}, {}},
   };
   const fake::Reply not_yet = fake::Reply::Json(404, kNotYet);
   for (const Resource& r : resources) {
     SCOPED_TRACE(r.type);
     const std::string collection(r.collection), object(r.object);
     platform_.ScriptAfter("POST", collection, "GET", object, not_yet);
+    host_->ExpectTolerated(r.created);
     auto created = Apply(r.type, Nothing(r.type), r.config);
     EXPECT_EQ(OnlyError(created.diagnostics),
               fmt::format("the {} was created but could not be read back: {}", r.what, kNotYetText));
@@ -151,7 +166,7 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
     json changed = r.config;
     changed.update(r.changed);
     platform_.ScriptAfter(r.update_method, object, "GET", object, not_yet);
-    if (!r.kept.empty()) host_->ExpectTolerated({r.kept, "final " + r.kept});
+    host_->ExpectTolerated(r.updated);
     auto updated = Apply(r.type, *refreshed, changed);
     EXPECT_EQ(updated.action, Action::Update);
     EXPECT_EQ(OnlyError(updated.diagnostics),
@@ -160,7 +175,7 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
     EXPECT_EQ(Id(updated.object), id);
 
     // The platform holds the update: once it is visible, the next plan has nothing to do.
-    if (!r.kept.empty()) host_->ExpectTolerated({r.kept});
+    host_->ExpectTolerated(r.settled);
     EXPECT_EQ(PlanAction(r.type, updated.object, changed), Action::NoOp);
   }
 }

@@ -23,18 +23,34 @@ constexpr const char* kType = "corvellan_compute_workload";
 constexpr const char* kStack = "stack-e2e";
 constexpr std::string_view kAnycast = fake::WorkloadAPI::kAnycastSubnetsAnnotation;
 
-// The platform assigns the primary address to an interface whose configuration names no assignment: the apply
-// of a create finds the block added, and every later plan keeps it against the configuration's none.
-std::string Assigned(int nic = 0) {
-  return fmt::format("apply: .network_interface[{}].assignments: block count changed from 0 to 1", nic);
+constexpr std::string_view kAssignments = ".network_interface[0].assignments";
+
+// The platform assigns the primary address to an interface whose configuration names no assignment: every
+// plan after the create keeps it against the configuration's none.
+std::string Kept(std::string_view step) { return hostrun::KeptBlocks(step, kAssignments); }
+// The instances the last read found are kept the same way while nothing changes.
+std::string KeptInstances(std::string_view step, int count) {
+  return hostrun::KeptBlocks(step, ".instances", count);
 }
-std::string Kept(std::string_view step, std::string_view block = ".network_interface[0].assignments",
-                 int count = 1) {
-  return fmt::format("{}: {}: block count in plan ({}) disagrees with count in config (0)", step, block,
-                     count);
+// A create plans unknown what only the platform fills in, by default the instances it places and the
+// assignment of an interface whose configuration names none: the plan and the final plan each show the
+// unknown blocks.
+std::vector<std::string> Filled(std::vector<std::string_view> blocks = {".instances", kAssignments}) {
+  std::vector<std::string> out;
+  for (std::string_view step : {"plan", "final plan"}) {
+    for (std::string_view block : blocks) out.push_back(hostrun::UnknownBlock(step, block));
+  }
+  return out;
 }
-// The instances the last read found are kept the same way.
-std::string KeptInstances(std::string_view step, int count) { return Kept(step, ".instances", count); }
+// An update plans the instances unknown, since the platform may place them anew, and keeps the assignment.
+std::vector<std::string> Updated() {
+  return {hostrun::UnknownBlock("plan", ".instances"), Kept("plan"),
+          hostrun::UnknownBlock("final plan", ".instances"), Kept("final plan")};
+}
+// The plan of a replacement, or of a create in a plan alone: the new workload's blocks are unknown.
+std::vector<std::string> Replacing() {
+  return {hostrun::UnknownBlock("plan", ".instances"), hostrun::UnknownBlock("plan", kAssignments)};
+}
 
 json Containers() {
   return json::parse(R"({
@@ -176,7 +192,8 @@ TEST_F(WorkloadE2E, AContainerWorkloadIsCreatedAsThePlatformHoldsItAndASecondPla
   EXPECT_EQ(At(created.object.state, "instances").Length(), 0u);
 
   EXPECT_EQ(PlanAction(kType, created.object, Containers()), Action::NoOp);
-  host_->ExpectTolerated({Assigned(), Kept("plan")});
+  host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated({Kept("plan")});
 }
 
 // A claim template that leaves out `allocation` reads back without one, so neither the apply nor the next
@@ -197,6 +214,8 @@ TEST_F(WorkloadE2E, AWorkloadUsingEveryBlockPlansNothingAfterCreateAndAfterAnUpd
   EXPECT_EQ(updated.action, Action::Update);
   EXPECT_THAT(updated.diagnostics, IsEmpty());
   EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
+  host_->ExpectTolerated(Filled({".instances"}));
+  host_->ExpectTolerated(Filled({".instances"}));
 }
 
 // A block removed from the configuration is sent zeroed so that the platform clears it; the zeroed value the
@@ -236,6 +255,8 @@ TEST_F(WorkloadE2E, ABlockRemovedFromTheConfigurationStaysRemoved) {
     auto refreshed = host_->Refresh(kType, updated.object);
     ASSERT_TRUE(refreshed) << refreshed.error().message();
     EXPECT_EQ(PlanAction(kType, *refreshed, config), Action::NoOp);
+    host_->ExpectTolerated(Filled({".instances"}));
+    host_->ExpectTolerated(Filled({".instances"}));
   }
 }
 
@@ -251,7 +272,8 @@ TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
   EXPECT_EQ(Text(created.object, "volume_claim.0.resources.0.requests.storage"), "10Gi");
   EXPECT_EQ(At(created.object.state, "container").Length(), 0u);
   EXPECT_EQ(PlanAction(kType, created.object, VirtualMachine()), Action::NoOp);
-  host_->ExpectTolerated({Assigned(), Kept("plan")});
+  host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated({Kept("plan")});
 }
 
 // Either road sends the whole workload, its unchanged runtime settings and the platform's annotation
@@ -271,13 +293,12 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
     platform_.ClearRequests();
 
     config["labels"]["team"] = "b";
-    // The write bumps the version: the plan does not promise it. The instances are planned as the last
-    // read found them.
+    // The write bumps the version and may place the instances anew: the plan promises neither.
     auto plan = host_->Plan(kType, created.object, Config(kType, config));
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->action, Action::Update);
     EXPECT_TRUE(plan->planned.Attr("version")->IsUnknown());
-    EXPECT_EQ(*plan->planned.Attr("instances"), *created.object.state.Attr("instances"));
+    EXPECT_TRUE(plan->planned.Attr("instances")->IsUnknown());
     platform_.ClearRequests();
     auto updated = Apply(kType, created.object, config);
     EXPECT_EQ(updated.action, Action::Update);
@@ -307,7 +328,10 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
     EXPECT_EQ(api_.Workload(kStack, Id(created.object))->at("metadata")["labels"]["team"], "b");
     EXPECT_EQ(Text(updated.object, "labels.team"), "b");
     EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
-    host_->ExpectTolerated({Assigned(), Kept("plan"), Kept("plan"), Kept("final plan"), Kept("plan")});
+    host_->ExpectTolerated(Filled());
+    host_->ExpectTolerated({hostrun::UnknownBlock("plan", ".instances"), Kept("plan")});
+    host_->ExpectTolerated(Updated());
+    host_->ExpectTolerated({Kept("plan")});
   }
 }
 
@@ -332,9 +356,9 @@ TEST_F(WorkloadE2E, AnUpdateThatMeetsA404FailsWithThePlatformsTextAndKeepsTheID)
     ASSERT_FALSE(updated.answered.IsNull());
     EXPECT_EQ(At(updated.answered, "id").AsString(), Id(created.object));
     EXPECT_EQ(Id(updated.object), Id(created.object));
+    host_->ExpectTolerated(Filled());
+    host_->ExpectTolerated(Updated());
   }
-  host_->ExpectTolerated(
-      {Assigned(), Kept("plan"), Kept("final plan"), Assigned(), Kept("plan"), Kept("final plan")});
 }
 
 TEST_F(WorkloadE2E, ASlugChangeReplacesTheWorkload) {
@@ -352,8 +376,10 @@ TEST_F(WorkloadE2E, ASlugChangeReplacesTheWorkload) {
   EXPECT_NE(Id(replaced.object), Id(created.object));
   EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(replaced.object)));
   EXPECT_EQ(Text(replaced.object, "slug"), "web-2");
-  // The new workload is planned from the configuration alone, so only the applies find the assignment added.
-  host_->ExpectTolerated({Assigned(), Assigned()});
+  // The new workload is planned from the configuration alone, so its blocks are unknown as on a create.
+  host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated(Replacing());
+  host_->ExpectTolerated(Filled());
 }
 
 TEST_F(WorkloadE2E, InstancesArriveInPagesOfFiftyInPageOrder) {
@@ -379,7 +405,8 @@ TEST_F(WorkloadE2E, InstancesArriveInPagesOfFiftyInPageOrder) {
   EXPECT_EQ(At(refreshed->state, "instances.7.phase").AsString(), "RUNNING");
   EXPECT_EQ(At(refreshed->state, "instances.7.container.0.name").AsString(), "app");
   EXPECT_EQ(PlanAction(kType, *refreshed, Containers()), Action::NoOp);
-  host_->ExpectTolerated({Assigned(), KeptInstances("plan", 120), Kept("plan")});
+  host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated({KeptInstances("plan", 120), Kept("plan")});
 }
 
 // A failed page ends the read with its error; the host keeps the instances it had.
@@ -420,7 +447,7 @@ TEST_F(WorkloadE2E, PagingEndsOnAPageWithoutPagingInformationAndFailsOnACursorTh
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().message(), c.message);
   }
-  host_->ExpectTolerated({Assigned()});
+  host_->ExpectTolerated(Filled());
 }
 
 TEST_F(WorkloadE2E, ImportByIdThenReadFillsTheState) {
@@ -441,7 +468,7 @@ TEST_F(WorkloadE2E, ImportByIdThenReadFillsTheState) {
   auto missing = host_->Import(kType, "wl-none");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().message(), "cannot import a non-existent remote object");
-  host_->ExpectTolerated({Assigned()});
+  host_->ExpectTolerated(Filled());
 }
 
 // After import and read, a configuration that describes the workload exactly plans nothing: values the
@@ -464,7 +491,8 @@ TEST_F(WorkloadE2E, AnImportedWorkloadPlansNothingAgainstTheConfigurationThatDes
     ASSERT_TRUE(plan) << plan.error().message();
     EXPECT_EQ(plan->action, Action::NoOp)
         << ::testing::PrintToString(Differences(plan->prior.state, plan->planned));
-    host_->ExpectTolerated({Assigned(), Kept("plan")});
+    host_->ExpectTolerated(Filled());
+    host_->ExpectTolerated({Kept("plan")});
   }
 }
 
@@ -485,7 +513,8 @@ TEST_F(WorkloadE2E, AfterAnImportTheFirstPlanSetsThePasswordsAndTheConfiguredOrd
                           "container[0].env[1].value_from", "container[0].env[2].key",
                           "container[0].env[2].secret_value", "container[0].env[2].value_from",
                           "image_pull_credentials[0].docker_registry[0].password",
-                          "image_pull_credentials[1].docker_registry[0].password", "version"));
+                          "image_pull_credentials[1].docker_registry[0].password", "instances",
+                          "version"));
 
   auto applied = Apply(kType, imported->object, config);
   EXPECT_THAT(applied.diagnostics, IsEmpty());
@@ -496,6 +525,9 @@ TEST_F(WorkloadE2E, AfterAnImportTheFirstPlanSetsThePasswordsAndTheConfiguredOrd
                           "container[0].readiness_probe[0].http_get[0].scheme", "version"));
   EXPECT_EQ(Text(applied.object, "container.0.port.0.protocol"), "TCP");
   EXPECT_EQ(PlanAction(kType, applied.object, config), Action::NoOp);
+  host_->ExpectTolerated(Filled({".instances"}));
+  host_->ExpectTolerated({hostrun::UnknownBlock("plan", ".instances")});
+  host_->ExpectTolerated(Filled({".instances"}));
 }
 
 TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainSucceeds) {
@@ -526,7 +558,11 @@ TEST_F(WorkloadE2E, AWorkloadDeletedOutsideTheHostLeavesStateAndDeletingItAgainS
   EXPECT_THAT(gone->diagnostics, IsEmpty());
   EXPECT_TRUE(gone->object.state.IsNull());
   EXPECT_THAT(api_.IDs(kStack), ElementsAre(Id(again.object)));
-  host_->ExpectTolerated({Assigned(), Assigned(), Assigned()});
+  // Three creates; the plan after the refresh that found the workload gone is a create too.
+  host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated(Replacing());
+  host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated(Filled());
 }
 
 TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
@@ -601,7 +637,9 @@ TEST_F(WorkloadE2E, EachFailureReachesTheHostAsOneDiagnosticWithItsText) {
   auto no_spec = host_->Refresh(kType, created.object);
   ASSERT_FALSE(no_spec);
   EXPECT_EQ(no_spec.error().message(), "ReadResource: incomplete workload answer: no spec");
-  host_->ExpectTolerated({Assigned(), Kept("plan"), Kept("final plan")});
+  // Three creates that fail and one that succeeds, then an update that fails.
+  for (int create = 0; create < 4; ++create) host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated(Updated());
 }
 
 TEST_F(WorkloadE2E, RefusedCredentialsReachTheStepAsTheTwoCredentialErrors) {
@@ -627,6 +665,7 @@ TEST_F(WorkloadE2E, RefusedCredentialsReachTheStepAsTheTwoCredentialErrors) {
     EXPECT_TRUE(create.diagnostics[0].error);
     EXPECT_EQ(create.diagnostics[0].summary, c.summary);
     EXPECT_TRUE(create.object.state.IsNull());
+    host_->ExpectTolerated(Filled());
   }
   EXPECT_THAT(api_.IDs(kStack), IsEmpty());
 }
@@ -662,14 +701,15 @@ TEST_F(WorkloadE2EDebugLog, NoSecretReachesTheLogOnCreateReadAndReplace) {
   }
   // The debug log carries the request and answer bodies, masked.
   EXPECT_GT(debug, 0u) << "the debug log was not on";
-  host_->ExpectTolerated({Assigned(), KeptInstances("plan", 1), Kept("plan"), KeptInstances("final plan", 1),
-                          Kept("final plan")});
+  host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated(Updated());
 }
 
 // The instances are a block whose secret values alone are hidden: a plan shows each instance's name, phase
 // and addresses, and no secret the instances carry: neither a container's secret value nor a virtual
 // machine's user data, the platform's copy of the workload's, which comes without the mark of the sensitive
 // value it may have been made from (the test host knows no marks, so the copy here holds a text of its own).
+// An update plans the instances unknown, and its apply lists them afresh.
 TEST_F(WorkloadE2E, APlanShowsTheInstancesButNoSecretInThem) {
   struct Case {
     json config;
@@ -692,24 +732,25 @@ TEST_F(WorkloadE2E, APlanShowsTheInstancesButNoSecretInThem) {
                       {json::parse(R"({"name": "web-000", "phase": "RUNNING",
         "ipAddress": "10.0.0.7", "externalIpAddress": "198.51.100.7", )" +
                                    c.instance + "}")});
-    json config = c.config;
-    config["labels"]["team"] = "b";
-    auto plan = host_->Plan(kType, created.object, Config(kType, config));
+    auto plan = host_->Plan(kType, created.object, Config(kType, c.config));
     ASSERT_TRUE(plan) << plan.error().message();
-    EXPECT_EQ(plan->action, Action::Update);
+    EXPECT_EQ(plan->action, Action::NoOp);
     const std::string shown = host_->Shown(kType, plan->planned);
     for (const char* visible : {"web-000", "RUNNING", "10.0.0.7", "198.51.100.7"})
       EXPECT_NE(shown.find(visible), std::string::npos) << visible << " in " << shown;
     EXPECT_EQ(shown.find(c.secret), std::string::npos) << shown;
     EXPECT_EQ(shown.find("p4ss"), std::string::npos) << shown;
 
+    json config = c.config;
+    config["labels"]["team"] = "b";
     auto updated = Apply(kType, created.object, config);
     EXPECT_THAT(updated.diagnostics, IsEmpty());
     EXPECT_EQ(Text(updated.object, "instances.0.phase"), "RUNNING");
     EXPECT_EQ(PlanAction(kType, updated.object, config), Action::NoOp);
-    host_->ExpectTolerated({Assigned(), KeptInstances("plan", 1), Kept("plan"), KeptInstances("plan", 1),
-                            Kept("plan"), KeptInstances("final plan", 1), Kept("final plan"),
-                            KeptInstances("plan", 1), Kept("plan")});
+    host_->ExpectTolerated(Filled());
+    host_->ExpectTolerated({KeptInstances("plan", 1), Kept("plan")});
+    host_->ExpectTolerated(Updated());
+    host_->ExpectTolerated({KeptInstances("plan", 1), Kept("plan")});
   }
 }
 
@@ -723,6 +764,7 @@ TEST_F(WorkloadE2E, EnumerationsSpeltInAnotherLetterCaseSettle) {
       "assignments": [{"slug": "a1", "mode": "static", "allocation_claim_template": [{"ip_family": "ipv6",
                         "prefix_length": 64, "reclaim_policy": [{"action": "retain"}]}]}]}])");
   auto created = Create(kType, config);
+  host_->ExpectTolerated(Filled({".instances"}));
   ASSERT_FALSE(created.object.state.IsNull());
   json nic = api_.Workload(kStack, Id(created.object))->at("spec")["networkInterfaces"][0];
   EXPECT_EQ(nic["ipFamilies"], json({"IPv4", "IPv6"}));
@@ -745,11 +787,11 @@ TEST_F(WorkloadE2E, EnumerationsSpeltInAnotherLetterCaseSettle) {
 
 // A new user's workload names no assignment; the platform assigns the primary one. Every plan keeps it, so
 // nothing is planned after a create, after a refresh, or after an update; the host tolerates the kept block
-// (and the create's apply finding it added) and nothing else.
+// (and the create's plans leaving it unknown) and nothing else.
 TEST_F(WorkloadE2E, AWorkloadWithoutAssignmentsSettlesAgainstThePlatformsPrimaryAssignment) {
   const json config = Containers();
   auto created = Create(kType, config);
-  EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Assigned()));
+  EXPECT_EQ(host_->TakeTolerated(), Filled());
   const Value& assignments = At(created.object.state, "network_interface.0.assignments");
   ASSERT_EQ(assignments.Length(), 1u);
 
@@ -777,7 +819,7 @@ TEST_F(WorkloadE2E, AWorkloadWithoutAssignmentsSettlesAgainstThePlatformsPrimary
   ASSERT_EQ(sent.size(), 1u) << sent;
   EXPECT_EQ(sent[0]["slug"], "primary");
   EXPECT_EQ(sent[0]["mode"], "PRIMARY");
-  EXPECT_THAT(host_->TakeTolerated(), ElementsAre(Kept("plan"), Kept("final plan")));
+  EXPECT_EQ(host_->TakeTolerated(), Updated());
 
   EXPECT_EQ(PlanAction(kType, updated.object, changed), Action::NoOp);
   auto again = host_->Refresh(kType, updated.object);

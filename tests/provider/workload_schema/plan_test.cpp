@@ -1,6 +1,8 @@
-// Planning with the workload schema: differences that only the platform's own annotations make are
-// suppressed, as a whole or not at all; a new slug replaces the workload, anything else updates it.
+// Planning with the workload schema: the platform's own annotations are kept whatever else changes, each
+// entry decided on its own; a new slug replaces the workload, anything else updates it.
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -52,35 +54,16 @@ sdk::cty::Value State(const json& annotations, const json& patch = json::object(
   return sdk::cty::ObjectVal(planned->type(), std::move(attrs));
 }
 
-struct Case {
-  const char* name;
-  json prior;
-  json planned;
-  bool suppressed;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-class AnnotationSuppression : public testing::TestWithParam<Case> {};
-
-TEST_P(AnnotationSuppression, DependsOnTheWholeMapsOnly) {
-  const Case& c = GetParam();
-  sdk::schema::ResourceData data(Workload().schema, State(c.prior), State(c.planned));
-  for (const std::string& key :
-       {std::string("annotations.%"), std::string("annotations.owner"), "annotations." + kAnycast}) {
-    EXPECT_EQ(provider::suppressIgnoredWorkloadAnnotationDiff(key, "a", "b", data), c.suppressed) << key;
+TEST(AnnotationSuppression, IgnoresTheCountAndThePlatformsOwnKeysWhateverTheValues) {
+  sdk::schema::ResourceData data(Workload().schema, State({{"owner", "a"}, {kAnycast, "s-1"}}),
+                                 State({{"owner", "b"}}));
+  for (const std::string& key : {std::string("annotations.%"), "annotations." + kAnycast}) {
+    EXPECT_TRUE(provider::suppressIgnoredWorkloadAnnotationDiff(key, "a", "b", data)) << key;
+  }
+  for (const std::string& key : {std::string("annotations.owner"), "labels." + kAnycast, kAnycast}) {
+    EXPECT_FALSE(provider::suppressIgnoredWorkloadAnnotationDiff(key, "a", "b", data)) << key;
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Maps, AnnotationSuppression,
-    testing::Values(Case{"platform_key_added", {{"owner", "a"}, {kAnycast, "s-1"}}, {{"owner", "a"}}, true},
-                    Case{"platform_key_changed", {{kAnycast, "s-1"}}, {{kAnycast, "s-2"}}, true},
-                    Case{"both_empty", json::object(), json::object(), true},
-                    Case{"other_value_changed", {{"owner", "a"}, {kAnycast, "s-1"}}, {{"owner", "b"}}, false},
-                    Case{"other_key_added", {{kAnycast, "s-1"}}, {{"owner", "a"}}, false},
-                    Case{"other_key_removed", {{"owner", "a"}, {"team", "x"}}, {{"owner", "a"}}, false}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 const sdk::cty::Value& Prior() {
   static const sdk::cty::Value prior = State({{"owner", "a"}, {kAnycast, "s-1"}});
@@ -96,14 +79,20 @@ sdk::schema::PlanOutcome Plan(const json& annotations, const json& patch = json:
   return outcome;
 }
 
-TEST(WorkloadPlan, KeepsThePlatformAnnotationUnlessAnotherAnnotationChanges) {
+TEST(WorkloadPlan, KeepsThePlatformAnnotationWhateverElseChanges) {
   auto same = Plan({{"owner", "a"}});
   EXPECT_TRUE(same.unchanged);
   EXPECT_EQ(*same.planned.Attr("annotations"), *Prior().Attr("annotations"));
 
   auto changed = Plan({{"owner", "b"}});
   EXPECT_FALSE(changed.unchanged);
-  EXPECT_EQ(changed.planned.Attr("annotations")->ToDebugString(), R"({owner = "b"})");
+  EXPECT_EQ(changed.planned.Attr("annotations")->ToDebugString(),
+            fmt::format(R"({{{} = "s-1", owner = "b"}})", kAnycast));
+
+  // Left out, the annotations stay as they are; an empty map removes the configuration's own.
+  EXPECT_TRUE(Plan(nullptr).unchanged);
+  auto emptied = Plan(json::object());
+  EXPECT_EQ(emptied.planned.Attr("annotations")->ToDebugString(), fmt::format(R"({{{} = "s-1"}})", kAnycast));
 }
 
 TEST(WorkloadPlan, ANewSlugReplacesTheWorkloadAndANewNameUpdatesIt) {

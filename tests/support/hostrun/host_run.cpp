@@ -321,13 +321,16 @@ sdk::Result<Applied> Host::Apply(std::string_view type, const Object& current, c
                                  const Value* final_config) {
   auto plan = Plan(type, current, config);
   if (!plan) return sdk::Fail(plan.error());
-  Applied out{plan->action, plan->prior, plan->diagnostics};
-  if (HasError(plan->diagnostics) || plan->action == Action::NoOp) return out;
-  const Value& now = final_config ? *final_config : config;
+  return ApplyPlanned(type, *plan, final_config ? *final_config : config);
+}
+
+sdk::Result<Applied> Host::ApplyPlanned(std::string_view type, const Planned& plan, const Value& now) {
+  Applied out{plan.action, plan.prior, plan.diagnostics};
+  if (HasError(plan.diagnostics) || plan.action == Action::NoOp) return out;
   const auto& block = **schema_.Resource(type);
-  Value null_state = sdk::cty::NullVal(plan->planned.type());
-  Object base = plan->prior;
-  if (plan->action == Action::Replace) {
+  Value null_state = sdk::cty::NullVal(plan.planned.type());
+  Object base = plan.prior;
+  if (plan.action == Action::Replace) {
     auto deleted = ApplyOnce(type, base, null_state, null_state, base.private_data);
     if (!deleted || HasError(deleted->diagnostics)) return deleted;
     base = Object{null_state, ""};
@@ -335,14 +338,14 @@ sdk::Result<Applied> Host::Apply(std::string_view type, const Object& current, c
   // The final plan gets the checks of every plan, then is held to the saved one.
   auto final_plan = PlanOnce(type, base, now);
   if (!final_plan) return sdk::Fail(final_plan.error());
-  if (HasError(final_plan->diagnostics)) return Applied{plan->action, base, final_plan->diagnostics};
+  if (HasError(final_plan->diagnostics)) return Applied{plan.action, base, final_plan->diagnostics};
   hostcheck::Findings found =
       hostcheck::CheckPlan(block, base.state, now, final_plan->planned, final_plan->requires_replace);
   Record("PlanResourceChange", type, Step::FinalPlan, found, final_plan->legacy_type_system);
   Action final_action =
       hostcheck::ChooseAction(base.state, final_plan->planned, final_plan->requires_replace);
   hostcheck::Problems inconsistent =
-      hostcheck::CheckFinalPlan(block, plan->action, plan->planned, final_action, final_plan->planned);
+      hostcheck::CheckFinalPlan(block, plan.action, plan.planned, final_action, final_plan->planned);
   RecordErrors("PlanResourceChange", type, Step::FinalPlan, inconsistent);
   if (!inconsistent.empty() || !hostcheck::Judge(found, final_plan->legacy_type_system).errors.empty()) {
     return sdk::Fail("PlanResourceChange: the provider produced an inconsistent final plan");
@@ -350,7 +353,7 @@ sdk::Result<Applied> Host::Apply(std::string_view type, const Object& current, c
   // An update that turns out to change nothing is not applied.
   if (final_action == Action::NoOp) return Applied{Action::NoOp, base, {}};
   auto applied = ApplyOnce(type, base, final_plan->planned, now, final_plan->planned_private);
-  if (applied) applied->action = plan->action;
+  if (applied) applied->action = plan.action;
   return applied;
 }
 

@@ -1,6 +1,6 @@
 // A host run against a plugin: the sequences a host goes through for one resource instance (refresh, plan,
 // the final plan, apply, import, destroy), with the host's checks applied to every answer as the host applies
-// them. Problems the checks find are recorded, never thrown, in two lists:
+// them. run.h strings them together into the run of several resources that refer to one another. Problems the checks find are recorded, never thrown, in two lists:
 //
 // - errors: what the host fails a run on (a planned or stored value that does not conform, unknowns left
 //   after apply, null after create or non-null after delete, a replacement path that exists nowhere, a final
@@ -98,11 +98,15 @@ class Host {
   // Refresh, validation of `config`, then the plan towards it; a replacement is planned twice as the host
   // does.
   sdk::Result<Planned> Plan(std::string_view type, const Object& current, const sdk::cty::Value& config);
-  // Plan, then the final plan with `final_config` (by default `config`: its unknowns known by now) checked
-  // against the saved plan, then the apply: a replacement deletes first and then creates. An update whose
-  // final plan is a no-op applies nothing.
+  // Plan, then ApplyPlanned with `final_config` (by default `config`: its unknowns known by now). A run of
+  // one resource (run.h has the run of several).
   sdk::Result<Applied> Apply(std::string_view type, const Object& current, const sdk::cty::Value& config,
                              const sdk::cty::Value* final_config = nullptr);
+  // The apply of a saved plan: the final plan with `final_config` checked against the saved plan, then the
+  // apply itself; a replacement deletes first and then creates. A no-op applies nothing, and so does an
+  // update whose final plan is a no-op.
+  sdk::Result<Applied> ApplyPlanned(std::string_view type, const Planned& plan,
+                                    const sdk::cty::Value& final_config);
   // Refresh, then delete.
   sdk::Result<Applied> Destroy(std::string_view type, const Object& current);
   // Import by ID, then the read that follows it.

@@ -24,6 +24,18 @@
 
 namespace hostrun {
 
+// Tolerated problems of one step as the host words them: a block planned unknown, since the platform fills
+// it in ("plan", ".status"), and prior blocks kept for a block the configuration leaves out.
+inline std::string UnknownBlock(std::string_view step, std::string_view block) {
+  return std::string(step) + ": " + std::string(block) +
+         ": attribute representing nested block must not be unknown itself; set nested attribute values to "
+         "unknown instead";
+}
+inline std::string KeptBlocks(std::string_view step, std::string_view block, size_t count = 1) {
+  return std::string(step) + ": " + std::string(block) + ": block count in plan (" + std::to_string(count) +
+         ") disagrees with count in config (0)";
+}
+
 class ResourceE2E : public ::testing::Test {
  protected:
   explicit ResourceE2E(std::string stack) : stack_(std::move(stack)) {}

@@ -209,6 +209,40 @@ void WorkloadAPI::SetInstances(std::string_view stack, std::string_view id, std:
   entry->instances = std::move(instances);
 }
 
+void WorkloadAPI::PlaceInstances(bool on) {
+  std::lock_guard lock(mutex_);
+  placing_ = on;
+}
+
+void WorkloadAPI::Place(const std::string& id, Entry& entry) {
+  if (!placing_) return;
+  std::vector<json> placed;
+  const json targets = entry.workload.value("targets", json::object());
+  for (const auto& [target, record] : targets.items()) {
+    const json::json_pointer min_replicas("/spec/deployments/minReplicas");
+    const int replicas = record.contains(min_replicas) && record[min_replicas].is_number_integer()
+                             ? record[min_replicas].get<int>()
+                             : 0;
+    for (int n = 0; n < replicas; ++n) {
+      const std::string name = fmt::format("{}-{}-{}", entry.workload.value("slug", ""), target, n);
+      auto same = std::find_if(entry.instances.begin(), entry.instances.end(),
+                               [&](const json& i) { return i.value("name", "") == name; });
+      if (same != entry.instances.end()) {
+        placed.push_back(*same);
+        continue;
+      }
+      const int address = next_address_++;
+      placed.push_back({{"id", name},
+                        {"name", name},
+                        {"stackId", entry.stack},
+                        {"workloadId", id},
+                        {"phase", "RUNNING"},
+                        {"ipAddress", fmt::format("10.1.{}.{}", address / 250, address % 250)}});
+    }
+  }
+  entry.instances = std::move(placed);
+}
+
 WorkloadAPI::Entry* WorkloadAPI::Find(std::string_view stack, std::string_view id) {
   auto it = entries_.find(std::string(id));
   return it == entries_.end() || it->second.stack != stack ? nullptr : &it->second;
@@ -244,6 +278,7 @@ std::string WorkloadAPI::Insert(const std::string& stack, json workload) {
   std::string id = fmt::format("wl-{:04}", next_id_++);
   Stamp(workload, stack, id, 1);
   entries_[id] = Entry{stack, std::move(workload), {}};
+  Place(id, entries_[id]);
   order_.push_back(id);
   return id;
 }
@@ -305,6 +340,7 @@ Reply WorkloadAPI::Replace(const Request& request, bool patch) {
   next["status"] = stored.value("status", "ACTIVE");
   Stamp(next, stack, id, version + 1);
   entry->workload = std::move(next);
+  Place(id, *entry);
   return JsonReply(200, json{{"workload", Public(entry->workload)}});
 }
 

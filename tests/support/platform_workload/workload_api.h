@@ -62,6 +62,11 @@ class WorkloadAPI {
   bool Remove(std::string_view stack, std::string_view id);
   // The instances the listing of a workload serves, in order; each gets the workload's IDs filled in.
   void SetInstances(std::string_view stack, std::string_view id, std::vector<nlohmann::json> instances);
+  // When on, every create, replace and patch places the workload's instances as the platform schedules them:
+  // `minReplicas` running instances per target, named "<slug>-<target>-<n>". An instance that keeps its name
+  // keeps its address; a new one gets an address no instance had before (10.1.0.1, 10.1.0.2, ...). Off by
+  // default: tests then set the instances themselves.
+  void PlaceInstances(bool on);
 
  private:
   struct Entry {
@@ -81,6 +86,8 @@ class WorkloadAPI {
   const Entry* Find(std::string_view stack, std::string_view id) const;
   // Holds mutex_. Sets what the platform owns on a workload about to be stored.
   void Stamp(nlohmann::json& workload, const std::string& stack, const std::string& id, int version);
+  // Holds mutex_. Places the instances of a workload just written, when placing is on.
+  void Place(const std::string& id, Entry& entry);
   std::string Insert(const std::string& stack, nlohmann::json workload);
 
   mutable std::mutex mutex_;
@@ -88,7 +95,9 @@ class WorkloadAPI {
   std::vector<std::string> order_;        // IDs in creation order
   std::map<std::string, std::string> added_annotations_;
   bool versioning_ = true;
+  bool placing_ = false;
   int next_id_ = 1;
+  int next_address_ = 1;
 };
 
 }  // namespace fake
