@@ -124,6 +124,9 @@ TEST_F(AllocationE2E, AnUpdateOrDeleteWhoseOperationFailsIsOneDiagnosticAndKeeps
     EXPECT_EQ(
         gone.diagnostics[0].summary,
         fmt::format("failed to update {}: a 404 error was returned from Corvellan: \"not here\"", k.what));
+    // The plugin answers the object with its ID, rather than no object (which the host would also keep).
+    ASSERT_FALSE(gone.answered.IsNull());
+    EXPECT_EQ(At(gone.answered, "id").AsString(), Id(created.object));
     EXPECT_EQ(Id(gone.object), Id(created.object));
 
     operations_.FailNext(9, "no room");
