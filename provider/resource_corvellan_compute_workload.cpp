@@ -307,4 +307,34 @@ bool suppressIgnoredWorkloadAnnotationDiff(std::string_view key, std::string_vie
   return entry == "%" || ignoredWorkloadAnnotations().contains(entry);
 }
 
+Resource resourceComputeWorkloadContainer() {
+  return {.schema = {
+              {"name", Schema::String().Required()},
+              {"image", Schema::String().Required()},
+              {"command", Schema::List(Schema::String()).Optional()},
+              {"args", Schema::List(Schema::String()).Optional()},
+              {"env", resourceComputeWorkloadEnvVars()},
+              {"port", resourceComputeWorkloadPortSchema()},
+              {"readiness_probe", resourceComputeWorkloadProbeSchema()},
+              {"liveness_probe", resourceComputeWorkloadProbeSchema()},
+              {"resources", resourceComputeWorkloadResourcesSchema()},
+              {"volume_mount", resourceComputeWorkloadVolumeMountSchema()},
+              {"security_context", resourceComputeWorkloadSecurityContextSchema()},
+          },
+          .naming_member = "name"};
+}
+
+Resource resourceComputeWorkloadVirtualMachine() {
+  return {.schema = {
+              {"name", Schema::String().Required()},
+              {"image", Schema::String().Required()},
+              {"port", resourceComputeWorkloadPortSchema()},
+              {"liveness_probe", resourceComputeWorkloadProbeSchema()},
+              {"readiness_probe", resourceComputeWorkloadProbeSchema()},
+              {"resources", resourceComputeWorkloadResourcesSchema()},
+              {"volume_mount", resourceComputeWorkloadVolumeMountSchema()},
+              {"user_data", Schema::String().Optional()},
+          }};
+}
+
 }  // namespace provider

@@ -24,6 +24,11 @@ sdk::schema::Schema resourceComputeWorkloadVolumeMountSchema();
 sdk::schema::Schema resourceComputeWorkloadEnvVars();
 sdk::schema::Schema resourceComputeWorkloadSecurityContextSchema();
 
+// One container of a workload or of one of its instances.
+sdk::schema::Resource resourceComputeWorkloadContainer();
+// The virtual machine of a workload or of one of its instances.
+sdk::schema::Resource resourceComputeWorkloadVirtualMachine();
+
 // Element blocks of the workload's network interface assignments, container runtime environment and DNS
 // settings.
 sdk::schema::Resource resourceComputeWorkloadNetworkAssignments();

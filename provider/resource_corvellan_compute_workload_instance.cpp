@@ -1,5 +1,6 @@
 #include "provider/resource_corvellan_compute_workload_instance.h"
 
+#include "provider/resource_corvellan_compute_workload.h"
 #include "provider/resource_corvellan_core.h"
 
 namespace provider {
@@ -8,6 +9,26 @@ using sdk::schema::Resource;
 using sdk::schema::Schema;
 
 namespace {
+
+// Where an instance runs.
+Resource resourceComputeLocation() {
+  Resource r;
+  for (const char* key : {"name", "city", "city_code", "subdivision", "subdivision_code", "country",
+                          "country_code", "region", "region_code", "continent", "continent_code"}) {
+    r.schema.emplace(key, Schema::String().Optional());
+  }
+  r.schema.emplace("latitude", Schema::Float().Optional());
+  r.schema.emplace("longitude", Schema::Float().Optional());
+  return r;
+}
+
+// The labels and annotations of an instance.
+Resource resourceComputeMetadata() {
+  return {.schema = {
+              {"labels", Schema::Map(Schema::String()).Optional()},
+              {"annotations", Schema::Map(Schema::String()).Optional()},
+          }};
+}
 
 Resource InterfaceStatus() {
   return {.schema = {

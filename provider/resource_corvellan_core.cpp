@@ -6,7 +6,6 @@
 #include <set>
 
 #include "provider/letter_case.h"
-#include "provider/resource_corvellan_compute_workload.h"
 
 namespace provider {
 
@@ -74,54 +73,6 @@ Resource resourceComputeNetworkAllocationChoice() {
 }
 
 Schema SingleBlock(Resource block) { return Schema::List(std::move(block)).MaxItems(1); }
-
-Resource resourceComputeWorkloadContainer() {
-  return {.schema = {
-              {"name", Schema::String().Required()},
-              {"image", Schema::String().Required()},
-              {"command", Schema::List(Schema::String()).Optional()},
-              {"args", Schema::List(Schema::String()).Optional()},
-              {"env", resourceComputeWorkloadEnvVars()},
-              {"port", resourceComputeWorkloadPortSchema()},
-              {"readiness_probe", resourceComputeWorkloadProbeSchema()},
-              {"liveness_probe", resourceComputeWorkloadProbeSchema()},
-              {"resources", resourceComputeWorkloadResourcesSchema()},
-              {"volume_mount", resourceComputeWorkloadVolumeMountSchema()},
-              {"security_context", resourceComputeWorkloadSecurityContextSchema()},
-          },
-          .naming_member = "name"};
-}
-
-Resource resourceComputeWorkloadVirtualMachine() {
-  return {.schema = {
-              {"name", Schema::String().Required()},
-              {"image", Schema::String().Required()},
-              {"port", resourceComputeWorkloadPortSchema()},
-              {"liveness_probe", resourceComputeWorkloadProbeSchema()},
-              {"readiness_probe", resourceComputeWorkloadProbeSchema()},
-              {"resources", resourceComputeWorkloadResourcesSchema()},
-              {"volume_mount", resourceComputeWorkloadVolumeMountSchema()},
-              {"user_data", Schema::String().Optional()},
-          }};
-}
-
-Resource resourceComputeLocation() {
-  Resource r;
-  for (const char* key : {"name", "city", "city_code", "subdivision", "subdivision_code", "country",
-                          "country_code", "region", "region_code", "continent", "continent_code"}) {
-    r.schema.emplace(key, Schema::String().Optional());
-  }
-  r.schema.emplace("latitude", Schema::Float().Optional());
-  r.schema.emplace("longitude", Schema::Float().Optional());
-  return r;
-}
-
-Resource resourceComputeMetadata() {
-  return {.schema = {
-              {"labels", Schema::Map(Schema::String()).Optional()},
-              {"annotations", Schema::Map(Schema::String()).Optional()},
-          }};
-}
 
 sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::string what,
                                                     std::string within) {

@@ -1,7 +1,7 @@
 // Schema blocks that several resources share: the selector term, the reclaim policy, the status condition,
 // the resource binding and a claim's choice of allocation, each the element of a list that its user declares
-// with its own presence and item limits; and the container, virtual-machine, location and instance metadata
-// blocks of the compute workload. Every builder returns a new block that nothing else shares.
+// with its own presence and item limits, and the validation hooks of lists of blocks. Every builder returns
+// a new block that nothing else shares.
 #pragma once
 
 #include <string>
@@ -26,15 +26,6 @@ sdk::schema::Resource resourceComputeNetworkAllocationChoice();
 
 // A list of at most one block: how the schema spells one nested block.
 sdk::schema::Schema SingleBlock(sdk::schema::Resource block);
-
-// One container of a workload or of one of its instances.
-sdk::schema::Resource resourceComputeWorkloadContainer();
-// The virtual machine of a workload or of one of its instances.
-sdk::schema::Resource resourceComputeWorkloadVirtualMachine();
-// Where an instance runs.
-sdk::schema::Resource resourceComputeLocation();
-// The labels and annotations of an instance.
-sdk::schema::Resource resourceComputeMetadata();
 
 // A hook for a list of blocks that refuses two blocks with the same text under `member`, naming the
 // duplicate; `what` names the blocks in the message ("container", "port"). Unknown members are not compared.

@@ -2,6 +2,7 @@
 
 #include "provider/flatten_values.h"
 #include "provider/structure_core.h"
+#include "provider/structure_network_metadata.h"
 
 namespace provider {
 namespace {
@@ -12,31 +13,7 @@ std::string Text(const sdk::schema::ResourceData& data, std::string_view key) {
   return data.Get(key).AsString();
 }
 
-NetworkStringMapEntry NetworkMap(const sdk::schema::ResourceData& data, std::string_view key) {
-  return convertWorkloadToIPAMStringMapEntry(convertToStringMap(data.Get(key)));
-}
-
-cty::Value StateMap(const std::optional<NetworkStringMapEntry>& map) {
-  return flattenStringMap(convertIPAMToWorkloadStringMapEntry(map));
-}
-
 }  // namespace
-
-NetworkMetadata convertComputeNetworkMetadata(const sdk::schema::ResourceData& data) {
-  return NetworkMetadata{
-      .Annotations = NetworkMap(data, "annotations"),
-      .Labels = NetworkMap(data, "labels"),
-      .Version = data.GetChange("version").first.AsString(),
-  };
-}
-
-void appendComputeNetworkMetadataRows(std::vector<StateRow>& rows,
-                                      const std::optional<NetworkMetadata>& metadata) {
-  if (!metadata) return;
-  rows.emplace_back("labels", [&] { return StateMap(metadata->Labels); });
-  rows.emplace_back("annotations", [&] { return StateMap(metadata->Annotations); });
-  rows.emplace_back("version", [&] { return cty::StringVal(metadata->Version); });
-}
 
 NetworkNetwork convertComputeNetwork(const sdk::schema::ResourceData& data) {
   return NetworkNetwork{

@@ -9,7 +9,7 @@
 #include "provider/block_record.h"
 #include "provider/flatten_values.h"
 #include "provider/state_rows.h"
-#include "provider/structure_compute_network.h"
+#include "provider/structure_network_metadata.h"
 #include "provider/structure_core.h"
 
 namespace provider {

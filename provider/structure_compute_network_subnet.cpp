@@ -1,7 +1,7 @@
 #include "provider/structure_compute_network_subnet.h"
 
 #include "provider/composite_id.h"
-#include "provider/structure_compute_network.h"
+#include "provider/structure_network_metadata.h"
 
 namespace provider {
 

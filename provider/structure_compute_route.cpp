@@ -4,7 +4,7 @@
 
 #include "provider/composite_id.h"
 #include "provider/flatten_values.h"
-#include "provider/structure_compute_network.h"
+#include "provider/structure_network_metadata.h"
 #include "provider/structure_core.h"
 
 namespace provider {
