@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "provider/resource_corvellan_compute_network_allocation.h"
-#include "provider/resource_corvellan_compute_network_allocation_claim.h"
-#include "provider/resource_corvellan_compute_network_policy.h"
-#include "provider/resource_corvellan_compute_vpc_network.h"
-#include "provider/resource_corvellan_compute_vpc_network_subnet.h"
-#include "provider/resource_corvellan_compute_vpc_route.h"
-#include "provider/resource_corvellan_compute_workload.h"
-#include "provider/resource_corvellan_object_storage_bucket.h"
+#include "provider/network_allocation/resource_corvellan_compute_network_allocation.h"
+#include "provider/network_allocation/resource_corvellan_compute_network_allocation_claim.h"
+#include "provider/network_policy/resource_corvellan_compute_network_policy.h"
+#include "provider/object_storage/resource_corvellan_object_storage_bucket.h"
 #include "provider/version.h"
+#include "provider/vpc/resource_corvellan_compute_vpc_network.h"
+#include "provider/vpc/resource_corvellan_compute_vpc_network_subnet.h"
+#include "provider/vpc/resource_corvellan_compute_vpc_route.h"
+#include "provider/workload/resource_corvellan_compute_workload.h"
 #include "sdk/log/log.h"
 
 namespace provider {

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "provider/provider.h"
-#include "provider/resource_corvellan_compute_network_allocation_claim.h"
-#include "provider/resource_corvellan_compute_workload.h"
+#include "provider/network_allocation/resource_corvellan_compute_network_allocation_claim.h"
+#include "provider/workload/resource_corvellan_compute_workload.h"
 #include "sdk/schema/core_schema.h"
 #include "tests/examples/hcl_scan.h"
 #include "tests/support/host/plugin.h"

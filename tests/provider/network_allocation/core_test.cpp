@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "api/ipam/ipam_models/v1_reclaim_policy.h"
-#include "provider/ipam_operation.h"
-#include "provider/structure_compute_network_allocation_core.h"
+#include "provider/network_allocation/ipam_operation.h"
+#include "provider/network_allocation/structure_compute_network_allocation_core.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/provider/vpc_e2e/vpc_fixture.h"
+#include "tests/provider/vpc/vpc_fixture.h"
 #include "tests/support/platform_ipam/allocation_api.h"
 
 namespace allocation_e2e {

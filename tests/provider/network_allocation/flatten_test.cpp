@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "provider/resource_corvellan_compute_network_allocation.h"
-#include "provider/resource_corvellan_compute_network_allocation_claim.h"
-#include "provider/structure_compute_network_allocation.h"
-#include "provider/structure_compute_network_allocation_claim.h"
+#include "provider/network_allocation/resource_corvellan_compute_network_allocation.h"
+#include "provider/network_allocation/resource_corvellan_compute_network_allocation_claim.h"
+#include "provider/network_allocation/structure_compute_network_allocation.h"
+#include "provider/network_allocation/structure_compute_network_allocation_claim.h"
 #include "sdk/openapi/model.h"
 #include "sdk/schema/core_schema.h"
 

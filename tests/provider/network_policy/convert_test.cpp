@@ -9,8 +9,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "provider/resource_corvellan_compute_network_policy.h"
-#include "provider/structure_compute_network_policy.h"
+#include "provider/network_policy/resource_corvellan_compute_network_policy.h"
+#include "provider/network_policy/structure_compute_network_policy.h"
 #include "sdk/cty/json.h"
 #include "sdk/openapi/model.h"
 #include "sdk/schema/core_schema.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "tests/provider/vpc_e2e/vpc_fixture.h"
+#include "tests/provider/vpc/vpc_fixture.h"
 #include "tests/support/host/rpc.h"
 #include "tests/support/hostrun/state_path.h"
 

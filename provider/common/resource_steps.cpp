@@ -1,0 +1,28 @@
+#include "provider/common/resource_steps.h"
+
+#include <fmt/format.h>
+
+#include "provider/errors.h"
+
+namespace provider {
+
+sdk::schema::Diagnostics StepError(std::string message) {
+  return {sdk::schema::ErrorDiagnostic(std::move(message))};
+}
+
+sdk::schema::Diagnostics CallError(std::string_view action, const sdk::Error& error) {
+  return StepError(fmt::format("{}: {}", action, NewCorvellanError(error).message()));
+}
+
+std::string UnreadAfterWrite(std::string_view what, ReadFor purpose) {
+  return fmt::format("the {} was {} but could not be read back", what,
+                     purpose == ReadFor::Update ? "updated" : "created");
+}
+
+sdk::Result<std::vector<sdk::schema::ResourceData>> importByResourceID(const sdk::Context&,
+                                                                       sdk::schema::ResourceData& data,
+                                                                       const sdk::schema::Meta&) {
+  return std::vector<sdk::schema::ResourceData>{data};
+}
+
+}  // namespace provider

@@ -1,0 +1,84 @@
+#include "provider/vpc/resource_corvellan_compute_vpc_network_subnet.h"
+
+#include "api/ipam/ipam_client/brenvoss_networking.h"
+#include "provider/vpc/network_child_steps.h"
+#include "provider/vpc/structure_compute_network_subnet.h"
+
+namespace provider {
+namespace {
+
+using namespace ipam_client::virtual_private_cloud;
+using sdk::schema::Diagnostics;
+using sdk::schema::ResourceData;
+using sdk::schema::Schema;
+
+struct Subnet {
+  static constexpr std::string_view kWhat = "subnet";
+  static constexpr std::string_view kCreated = "network subnet";
+  using Record = ipam_models::NetworkNetworkSubnet;
+  using CreateParams = CreateNetworkSubnetParams;
+  using GetParams = GetNetworkSubnetParams;
+  using UpdateParams = UpdateNetworkSubnetParams;
+  using DeleteParams = DeleteNetworkSubnetParams;
+  using GetDefault = GetNetworkSubnetDefault;
+
+  static Record convert(const ResourceData& data) { return convertComputeNetworkSubnet(data); }
+  static sdk::Status check(const Record&) { return {}; }
+  static sdk::Status flatten(ResourceData& data, const Record& subnet) {
+    return flattenComputeNetworkSubnet(data, subnet);
+  }
+  static auto parse(std::string_view id) { return parseNetworkSubnetID(id); }
+  static auto& record(auto& envelope) { return envelope.Subnet; }
+  static void setID(auto& params, const std::string& id) { params.SubnetID = id; }
+  static auto create(ClientService& c, CreateParams p) { return c.CreateNetworkSubnet(std::move(p)); }
+  static auto get(ClientService& c, GetParams p) { return c.GetNetworkSubnet(std::move(p)); }
+  static auto update(ClientService& c, UpdateParams p) { return c.UpdateNetworkSubnet(std::move(p)); }
+  static auto remove(ClientService& c, DeleteParams p) { return c.DeleteNetworkSubnet(std::move(p)); }
+};
+
+using Steps = NetworkChildSteps<Subnet>;
+
+}  // namespace
+
+sdk::schema::Resource resourceComputeVPCNetworkSubnet() {
+  sdk::schema::Resource r;
+  r.schema = {
+      {"name", Schema::String().Required()},
+      {"slug", Schema::String().Optional().Computed().ForceNew()},
+      {"network_id", Schema::String().Required().ForceNew()},
+      {"prefix", Schema::String().Required()},
+      {"version", Schema::String().Computed()},
+      {"labels", Schema::Map(Schema::String()).Optional()},
+      {"annotations", Schema::Map(Schema::String()).Optional()},
+  };
+  r.create = resourceComputeVPCNetworkSubnetCreate;
+  r.read = resourceComputeVPCNetworkSubnetRead;
+  r.update = resourceComputeVPCNetworkSubnetUpdate;
+  r.del = resourceComputeVPCNetworkSubnetDelete;
+  r.importer = sdk::schema::Importer{importByResourceID};
+  // Every update bumps the platform's version.
+  r.changed_by_update = {"version"};
+  return r;
+}
+
+Diagnostics resourceComputeVPCNetworkSubnetCreate(const sdk::Context& ctx, ResourceData& data,
+                                                  const sdk::schema::Meta& meta) {
+  return Steps::Create(ctx, data, meta);
+}
+
+Diagnostics resourceComputeVPCNetworkSubnetRead(const sdk::Context& ctx, ResourceData& data,
+                                                const sdk::schema::Meta& meta) {
+  return Steps::Read(ctx, data, meta);
+}
+
+Diagnostics resourceComputeVPCNetworkSubnetUpdate(const sdk::Context& ctx, ResourceData& data,
+                                                  const sdk::schema::Meta& meta) {
+  return Steps::Update(ctx, data, meta);
+}
+
+Diagnostics resourceComputeVPCNetworkSubnetDelete(const sdk::Context& ctx, ResourceData& data,
+                                                  const sdk::schema::Meta& meta) {
+  return Steps::Delete(ctx, data, meta);
+}
+
+}  // namespace provider
