@@ -16,7 +16,7 @@ namespace provider {
 // The workload's whole definition, as a create, a replace and a patch all send it: every runtime block the
 // configuration holds (a block just removed as zeroed settings, which clear it), and the annotations that
 // only the platform sets (ignoredWorkloadAnnotations) kept from the prior state. A platform that replaces or
-// merges the spec on a patch thus keeps what the configuration holds.
+// merges the workload's definition on a patch thus keeps what the configuration holds.
 workload_models::V1Workload convertComputeWorkload(const sdk::schema::ResourceData& data);
 
 // The containers (list key "container" or "init_container") by name, and the virtual machines

@@ -277,7 +277,8 @@ TEST_F(WorkloadE2E, AVirtualMachineWorkloadRoundTripsItsUserData) {
 }
 
 // Either road sends the whole workload, its unchanged runtime settings and the platform's annotation
-// included: the fake's patch replaces the spec whole, as a platform that replaces or merges it would.
+// included: the fake's patch replaces the workload's definition whole, as a platform that replaces or merges
+// it would.
 TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAVersion) {
   for (bool versioned : {true, false}) {
     SCOPED_TRACE(versioned ? "versioned" : "without a version");
