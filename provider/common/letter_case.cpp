@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "sdk/http/message.h"
+#include "sdk/base/ascii.h"
 
 namespace provider {
 
@@ -51,7 +51,7 @@ cty::Value Keep(const Schema& s, const cty::Value& current, const cty::Value& wr
   if (!Marked(s)) return written;
   if (s.type == sdk::schema::ValueType::String) {
     if (!Known(current, cty::Kind::String) || !Known(written, cty::Kind::String)) return written;
-    return sdk::http::EqualFold(current.AsString(), written.AsString()) ? current : written;
+    return sdk::EqualFold(current.AsString(), written.AsString()) ? current : written;
   }
   if (s.type != sdk::schema::ValueType::List || !Known(current) || !Known(written)) return written;
   const cty::Kind kind = written.type().kind();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/base/ascii.h"
 #include "sdk/base/context.h"
 #include "sdk/base/error.h"
 
@@ -38,7 +39,7 @@ class Headers {
 };
 
 // ASCII case-insensitive equality, as header names compare.
-bool EqualFold(std::string_view a, std::string_view b);
+using sdk::EqualFold;
 
 struct Request {
   std::string method = "GET";

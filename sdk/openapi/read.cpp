@@ -6,6 +6,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "sdk/base/ascii.h"
 #include "sdk/base/parse_error_text.h"
 #include "sdk/openapi/base64.h"
 #include "sdk/openapi/engine.h"
@@ -68,15 +69,6 @@ std::string_view JSONTypeName(const json& v) {
 
 ReadResult Want(std::string_view want, const json& got) {
   return ReadError{fmt::format("want {}, got {}", want, JSONTypeName(got)), {}, {}};
-}
-
-bool EqualFoldASCII(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 class Reader {
@@ -192,7 +184,7 @@ class Reader {
     for (const Field& field : table.fields()) {
       if (members.find(field.key()) != members.end()) continue;
       for (const auto& [key, item] : members) {
-        if (!EqualFoldASCII(key, field.key())) continue;
+        if (!sdk::EqualFold(key, field.key())) continue;
         if (auto r = Value(item, field.type(), field.In(record))) return Within(std::move(r), "." + key);
         break;
       }

@@ -1,7 +1,8 @@
 #include "sdk/schema/schema.h"
 
-#include <algorithm>
 #include <cstdlib>
+
+#include "sdk/base/ascii.h"
 
 namespace sdk::schema {
 
@@ -36,8 +37,7 @@ Schema&& Schema::EnvDefault(std::string variable, cty::Value fallback) && {
 Schema&& Schema::FoldCase() && {
   fold_case = true;
   diff_suppress = [](std::string_view, std::string_view a, std::string_view b, const ResourceData&) {
-    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+    return EqualFold(a, b);
   };
   return std::move(*this);
 }
