@@ -2,22 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "sdk/base/duration.h"
 #include "sdk/http/curl_transport.h"
 
 namespace sdk::http {
-namespace {
-
-// "60s", "250ms", "1.5s": durations as error texts show them.
-std::string FormatDuration(std::chrono::nanoseconds d) {
-  using namespace std::chrono;
-  if (d % seconds(1) == nanoseconds(0)) return fmt::format("{}s", duration_cast<seconds>(d).count());
-  if (d % milliseconds(1) == nanoseconds(0) && d < seconds(1)) {
-    return fmt::format("{}ms", duration_cast<milliseconds>(d).count());
-  }
-  return fmt::format("{}s", duration<double>(d).count());
-}
-
-}  // namespace
 
 Client::Client(RoundTripperPtr transport, std::chrono::nanoseconds timeout)
     : transport_(transport ? std::move(transport) : DefaultTransport()), timeout_(timeout) {}
