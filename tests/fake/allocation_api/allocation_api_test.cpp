@@ -81,6 +81,27 @@ TEST_F(AllocationAPITest, AWriteAnswersAnOperationThatIsDoneAfterTheWaitsSet) {
   }
 }
 
+// An operation done after a delay is held by a wait that asks for a timeout, until it is done or the timeout
+// has passed; a wait without one is answered at once, and a timeout of another form is refused.
+TEST_F(AllocationAPITest, AWaitIsHeldUpToItsTimeoutWhileTheOperationRuns) {
+  operations.SetDoneAfter(std::chrono::milliseconds(500));
+  Answer created = Send("POST", Allocations(), {{"allocation", Allocation("pool")}});
+  ASSERT_EQ(created.status, 200) << created.body;
+  EXPECT_FALSE(created.body.value("done", false));
+  const std::string wait = fake::OperationsAPI::WaitPath(kStack, ShortName(created.body));
+  EXPECT_FALSE(Send("GET", wait).body.value("done", false));
+  EXPECT_FALSE(Send("GET", wait + "?timeout=0.010s").body.value("done", false));
+  for (const char* bad : {"10", "-1s", "s", "1.5ss", "soon"}) {
+    SCOPED_TRACE(bad);
+    Answer refused = Send("GET", wait + "?timeout=" + bad);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.body["message"], std::string("invalid timeout \"") + bad + "\"");
+  }
+  Answer done = Send("GET", wait + "?timeout=30s");
+  EXPECT_TRUE(done.body.value("done", false));
+  EXPECT_TRUE(done.body.contains("response"));
+}
+
 // A write whose operation is scripted to fail is not made.
 TEST_F(AllocationAPITest, AScriptedFailureEndsTheNextOperationAndOperationsLiveInTheirStack) {
   operations.FailNext(9, "no room");

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "sdk/openapi/base64.h"
 #include "tests/support/platform/json_api.h"
@@ -22,7 +24,29 @@ Reply Missing(std::string_view name) {
   return StatusReply(404, kNotFound, fmt::format("operation {} not found", name));
 }
 
+// The "timeout" query of a wait, decimal seconds followed by "s": how long the wait may be held; none
+// without the query, and an error answer for one of another form.
+std::variant<std::optional<std::chrono::milliseconds>, Reply> Hold(const Request& request) {
+  auto query = request.Query();
+  auto it = query.find("timeout");
+  if (it == query.end() || it->second.empty()) return std::nullopt;
+  const std::string& text = it->second.front();
+  double seconds = -1;
+  const char* end = text.data() + text.size();
+  auto [at, ec] = std::from_chars(text.data(), end, seconds);
+  if (ec != std::errc() || seconds < 0 || !std::isfinite(seconds) || at + 1 != end || *at != 's')
+    return StatusReply(400, kInvalidArgument, fmt::format("invalid timeout \"{}\"", text));
+  return std::chrono::milliseconds(std::llround(seconds * 1000));
+}
+
 }  // namespace
+
+OperationsAPI::~OperationsAPI() {
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  held_.notify_all();
+  held_.wait(lock, [&] { return holding_ == 0; });
+}
 
 OperationsAPI::OperationsAPI(Platform& platform) {
   platform.Route("GET", std::string(kOperation), [this](const Request& r) { return Get(r); });
@@ -45,11 +69,12 @@ json OperationsAPI::Start(std::string_view stack, std::string_view type_url, con
       .name = name,
       .operation = {{"name", fmt::format("stacks/{}/operations/{}", stack, name)},
                     {"metadata", Any(kMetadataType, json{{"target", object.value("id", "")}}.dump())}},
-      .waits_left = std::max(waits_until_done_, 0),
+      .waits_left = done_after_ ? 0 : std::max(waits_until_done_, 0),
+      .done_at = done_after_ ? std::optional(std::chrono::steady_clock::now() + *done_after_) : std::nullopt,
       .error = std::move(error),
       .response = Any(type_url, object.dump()),
   };
-  if (entry.waits_left == 0) Finish(entry);
+  if (!entry.done_at && entry.waits_left == 0) Finish(entry);
   entries_.push_back(std::move(entry));
   return entries_.back().operation;
 }
@@ -66,14 +91,17 @@ void OperationsAPI::Finish(Entry& entry) {
 OperationsAPI::Entry* OperationsAPI::Find(std::string_view stack, std::string_view name) {
   auto it =
       std::ranges::find_if(entries_, [&](const Entry& e) { return e.stack == stack && e.name == name; });
-  return it == entries_.end() ? nullptr : &*it;
+  if (it == entries_.end()) return nullptr;
+  if (it->done_at && !it->operation.contains("done") && std::chrono::steady_clock::now() >= *it->done_at)
+    Finish(*it);
+  return &*it;
 }
 
 const OperationsAPI::Entry* OperationsAPI::Find(std::string_view stack, std::string_view name) const {
   return const_cast<OperationsAPI*>(this)->Find(stack, name);
 }
 
-Reply OperationsAPI::Get(const Request& request) const {
+Reply OperationsAPI::Get(const Request& request) {
   std::lock_guard lock(mutex_);
   const std::string& name = request.path_params.at("operation_name");
   const Entry* entry = Find(request.path_params.at("stack_id"), name);
@@ -81,12 +109,26 @@ Reply OperationsAPI::Get(const Request& request) const {
 }
 
 Reply OperationsAPI::Wait(const Request& request) {
-  std::lock_guard lock(mutex_);
+  auto hold = Hold(request);
+  if (auto* refused = std::get_if<Reply>(&hold)) return std::move(*refused);
+  const auto until =
+      std::chrono::steady_clock::now() + std::get<0>(hold).value_or(std::chrono::milliseconds(0));
+  const std::string& stack = request.path_params.at("stack_id");
   const std::string& name = request.path_params.at("operation_name");
-  Entry* entry = Find(request.path_params.at("stack_id"), name);
+  std::unique_lock lock(mutex_);
+  Entry* entry = Find(stack, name);
   if (entry == nullptr) return Missing(name);
   if (entry->waits_left > 0 && --entry->waits_left == 0) Finish(*entry);
-  return JsonReply(200, entry->operation);
+  // Held while it runs, up to the timeout; the entry is looked up afresh, since a delete may come meanwhile.
+  while (entry != nullptr && entry->done_at && !entry->operation.contains("done") && !stopping_ &&
+         std::chrono::steady_clock::now() < until) {
+    ++holding_;
+    held_.wait_until(lock, std::min(*entry->done_at, until));
+    --holding_;
+    held_.notify_all();
+    entry = Find(stack, name);
+  }
+  return entry != nullptr ? JsonReply(200, entry->operation) : Missing(name);
 }
 
 Reply OperationsAPI::Delete(const Request& request) {
@@ -101,6 +143,12 @@ Reply OperationsAPI::Delete(const Request& request) {
 void OperationsAPI::SetWaitsUntilDone(int waits) {
   std::lock_guard lock(mutex_);
   waits_until_done_ = waits;
+  done_after_.reset();
+}
+
+void OperationsAPI::SetDoneAfter(std::chrono::milliseconds delay) {
+  std::lock_guard lock(mutex_);
+  done_after_ = delay;
 }
 
 void OperationsAPI::FailNext(int code, std::string message) {
