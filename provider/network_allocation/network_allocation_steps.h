@@ -1,7 +1,7 @@
 // The steps that allocations and allocation claims share. Both are written through long-running operations:
-// every create, update and delete answers an operation that the step awaits once, and the object is addressed
-// by the stack and slug of its resource ID ("stack/slug"), so an object imported from another stack than the
-// configured one is read, changed and deleted where it lives.
+// every create, update and delete answers an operation that the step awaits until done, and the object is
+// addressed by the stack and slug of its resource ID ("stack/slug"), so an object imported from another stack
+// than the configured one is read, changed and deleted where it lives.
 //
 // `Kind` names the object in messages (kWhat "network allocation", kRecord "allocation") and holds its
 // conversions (Convert and ConvertUpdate: the record a create and an update send; Flatten: the state a read
@@ -29,15 +29,23 @@ Diagnostics OnAllocation(const ResourceData& data, Step step) {
   return WithCompositeID(data, "allocation", parseAllocationID, std::move(step));
 }
 
+// How an awaited write ended: done (no diagnostics); the wait failed, while the operation may still finish;
+// or the operation is done with an error, and the platform did not make the write (`refused`).
+struct Awaited {
+  Diagnostics diagnostics;
+  bool refused = false;
+};
+
 // Awaits the operation that a write answered. A wait that fails, and an operation that is done with an error,
 // fail with the wait's text or with "<what> <failed>: <error status>".
 template <class Kind>
-Diagnostics Await(const sdk::Context& ctx, const Config& config, const std::string& stack,
-                  const ipam_models::V1Operation& started, std::string_view failed) {
+Awaited Await(const sdk::Context& ctx, const Config& config, const std::string& stack,
+              const ipam_models::V1Operation& started, std::string_view failed) {
   auto done = waitForIPAMOperationToBeDone(ctx, started.Name, stack, config);
-  if (!done) return StepError(done.error().message());
+  if (!done) return {StepError(done.error().message())};
   if (done->Error) {
-    return StepError(fmt::format("{} {}: {}", Kind::kWhat, failed, sdk::openapi::Render(*done->Error)));
+    return {StepError(fmt::format("{} {}: {}", Kind::kWhat, failed, sdk::openapi::Render(*done->Error))),
+            true};
   }
   return {};
 }
@@ -60,17 +68,17 @@ Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& conf
 }
 
 // The ID is set as soon as the platform accepts the object: a wait that fails afterwards leaves an object the
-// host must know about, so that it records it and replaces it on the next apply.
+// host must know about, so that it records it and replaces it on the next apply. An operation that is done
+// with an error made nothing, so nothing is recorded.
 template <class Kind>
 Diagnostics Create(const sdk::Context& ctx, ResourceData& data, const sdk::schema::Meta& meta) {
   return WithNetworkingConfig(meta, [&](const Config& config) {
     auto created = Kind::Create(ctx, config, config.StackID, Kind::Convert(data));
     if (!created) return CallError(fmt::format("failed to create {}", Kind::kWhat), created.error());
     data.SetId(formatAllocationID(config.StackID, data.Get("slug").AsString()));
-    if (auto waited = Await<Kind>(ctx, config, config.StackID, created->Payload, "operation failed");
-        !waited.empty()) {
-      return waited;
-    }
+    Awaited waited = Await<Kind>(ctx, config, config.StackID, created->Payload, "operation failed");
+    if (waited.refused) data.SetId("");
+    if (!waited.diagnostics.empty()) return waited.diagnostics;
     return Read<Kind>(ctx, data, config, ReadFor::Create);
   });
 }
@@ -89,10 +97,9 @@ Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const sdk::schem
     return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
       auto updated = Kind::Update(ctx, config, stack, slug, Kind::ConvertUpdate(data));
       if (!updated) return CallError(fmt::format("failed to update {}", Kind::kWhat), updated.error());
-      if (auto waited = Await<Kind>(ctx, config, stack, updated->Payload, "update operation failed");
-          !waited.empty()) {
-        return waited;
-      }
+      if (Awaited waited = Await<Kind>(ctx, config, stack, updated->Payload, "update operation failed");
+          !waited.diagnostics.empty())
+        return waited.diagnostics;
       return Read<Kind>(ctx, data, config, ReadFor::Update);
     });
   });
@@ -105,10 +112,9 @@ Diagnostics Delete(const sdk::Context& ctx, ResourceData& data, const sdk::schem
     return OnAllocation(data, [&](const std::string& stack, const std::string& slug) -> Diagnostics {
       auto deleted = Kind::Delete(ctx, config, stack, slug);
       if (!deleted) return CallError(fmt::format("failed to delete {}", Kind::kWhat), deleted.error());
-      if (auto waited = Await<Kind>(ctx, config, stack, deleted->Payload, "delete operation failed");
-          !waited.empty()) {
-        return waited;
-      }
+      if (Awaited waited = Await<Kind>(ctx, config, stack, deleted->Payload, "delete operation failed");
+          !waited.diagnostics.empty())
+        return waited.diagnostics;
       data.SetId("");
       return {};
     });
