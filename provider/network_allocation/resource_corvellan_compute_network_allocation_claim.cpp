@@ -63,8 +63,10 @@ Resource resourceComputeNetworkAllocationClaim() {
   r.del = resourceComputeNetworkAllocationClaimDelete;
   // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
   r.importer = sdk::schema::Importer{importByResourceID};
-  // Every write bumps the version, and the platform reports its status afresh at the new version.
-  r.changed_by_update = {"version", "status"};
+  // Every write bumps the version, and the platform reports the status's conditions afresh at the new
+  // version, with the resource binding the update carries. The prefix and the bound allocation follow from
+  // what only a new claim changes, so an update keeps them, and so do the resources that refer to them.
+  r.changed_by_update = {"version", "status.conditions", "status.resource_binding"};
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "sdk/cty/json.h"
+#include "sdk/schema/changed_by_update.h"
 #include "sdk/schema/plan.h"
 #include "sdk/schema/resource_data.h"
 #include "sdk/schema/stored_form.h"
@@ -53,14 +54,7 @@ PlanOutcome PlanStep(const ResourceType& t, const Value& prior, const Value& pro
   if (!planned) return {prior, {}, false, {FromError(planned.error())}};
   bool update = !prior.IsNull() && !planned->planned.IsNull() && !planned->unchanged &&
                 planned->requires_replace.empty();
-  if (update && !t.resource->changed_by_update.empty()) {
-    cty::ValueMap attrs = planned->planned.Entries();
-    for (const std::string& name : t.resource->changed_by_update) {
-      auto at = attrs.find(name);
-      if (at != attrs.end()) at->second = cty::UnknownVal(at->second.type());
-    }
-    planned->planned = cty::ObjectVal(planned->planned.type(), std::move(attrs));
-  }
+  if (update) planned->planned = PlanChangedByUpdate(planned->planned, t.resource->changed_by_update);
   return {std::move(planned->planned), std::move(planned->requires_replace), planned->unchanged, {}};
 }
 

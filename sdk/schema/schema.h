@@ -161,9 +161,11 @@ struct Resource {
   CrudFunc update{};
   CrudFunc del{};
   std::optional<Importer> importer{};
-  // Computed top-level attributes and blocks that the platform changes whenever the object is updated in
-  // place (a version it bumps, instances or a status it reports afresh): an update plans them unknown, so
-  // that the plan promises nothing that the apply will not keep.
+  // The computed values that the platform changes whenever the object is updated in place (a version it
+  // bumps, instances it places anew, the members of a status it reports afresh): an update plans them
+  // unknown, so that the plan promises nothing that the apply will not keep, and keeps every other computed
+  // value, on which other resources' plans may depend. Each is a top-level name or a path through list
+  // blocks to a member of each element ("status.conditions"); see changed_by_update.h.
   std::vector<std::string> changed_by_update{};
   // For the block of a list: the member whose value names each element (a container's `name`, an
   // environment variable's `key`). A plan pairs each configured element with the prior element of that name,
