@@ -112,7 +112,7 @@ TEST_F(AllocationE2E, KeysTheUpdateDoesNotCarryReplaceTheAllocation) {
   json changed = Edge();
   changed["prefix_length"] = 29;
   platform_.ClearRequests();
-  host_->ExpectTolerated(StatusAfresh());
+  host_->ExpectTolerated(CreatedAfresh(kAllocation, changed));
   auto replaced = Apply(kAllocation, created.object, changed);
   EXPECT_EQ(replaced.action, Action::Replace);
   EXPECT_THAT(replaced.diagnostics, IsEmpty());

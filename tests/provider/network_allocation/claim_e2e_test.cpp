@@ -133,13 +133,14 @@ TEST_F(AllocationE2E, AReclaimPolicyAndBindingLeftOutOfAClaimKeepThePlatformsAnd
   changed["name"] = "Kept";
   changed.erase("reclaim_policy");
   changed.erase("resource_binding");
-  // The update keeps both blocks and plans the status afresh; the plan after it keeps all three.
+  // The update keeps both blocks, and the status with its conditions planned afresh; the plan after it keeps
+  // all three.
   std::vector<std::string> kept;
   for (const char* block : {".reclaim_policy", ".resource_binding", ".status"})
     kept.push_back(hostrun::KeptBlocks("plan", block));
   for (const char* step : {"plan", "final plan"}) {
     host_->ExpectTolerated({hostrun::KeptBlocks(step, ".reclaim_policy"),
-                            hostrun::KeptBlocks(step, ".resource_binding"), hostrun::UnknownBlock(step, ".status")});
+                            hostrun::KeptBlocks(step, ".resource_binding"), hostrun::KeptBlocks(step, ".status")});
   }
   platform_.ClearRequests();
   auto updated = Apply(kClaim, created.object, changed);

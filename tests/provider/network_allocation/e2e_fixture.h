@@ -21,6 +21,28 @@ inline constexpr const char* kClaim = "corvellan_compute_network_allocation_clai
 inline constexpr const char* kStack = "5ac0-0001";
 inline constexpr const char* kOtherStack = "5ac0-0002";
 
+// The two kinds of objects, each with a configuration that a create accepts.
+struct Kind {
+  const char* type;
+  const char* what;  // as the messages name it
+  std::string collection;
+  std::string object;
+  json config;
+};
+
+inline std::vector<Kind> Kinds() {
+  return {
+      {kAllocation, "network allocation", std::string(fake::AllocationAPI::kAllocations),
+       std::string(fake::AllocationAPI::kAllocation), json::parse(R"({
+         "name": "Edge", "slug": "edge", "allocation_class": "public", "ip_family": "IPv4",
+         "prefix_length": 28, "reclaim_policy": [{"action": "DELETE"}]})")},
+      {kClaim, "network allocation claim", std::string(fake::AllocationAPI::kClaims),
+       std::string(fake::AllocationAPI::kClaim), json::parse(R"({
+         "name": "Edge", "slug": "edge", "ip_family": "IPv4", "prefix_length": 32,
+         "allocation": [{"name": "pool"}]})")},
+  };
+}
+
 class AllocationE2E : public vpc_e2e::VpcE2E {
  protected:
   AllocationE2E() : operations_(platform_), allocations_(platform_, api_.Store(), operations_) {
@@ -28,10 +50,11 @@ class AllocationE2E : public vpc_e2e::VpcE2E {
   }
 
   hostrun::Object Nothing(std::string_view type, const json&) { return VpcE2E::Nothing(type); }
-  // A create or an update plans the status unknown, since the platform reports it afresh at the new
-  // version: the host tolerates the unknown block in the plan and in the final plan.
+  // An update plans the status's conditions unknown, since the platform reports them afresh at the new
+  // version, and keeps the rest of the status, which the configuration leaves out: the host tolerates the
+  // kept block in the plan and in the final plan.
   static std::vector<std::string> StatusAfresh() {
-    return {hostrun::UnknownBlock("plan", ".status"), hostrun::UnknownBlock("final plan", ".status")};
+    return {hostrun::KeptBlocks("plan", ".status"), hostrun::KeptBlocks("final plan", ".status")};
   }
   // A create plans unknown, beside the status, every block the platform fills in that the configuration
   // leaves out (a claim's reclaim policy and resource binding).
@@ -76,6 +99,17 @@ class AllocationE2E : public vpc_e2e::VpcE2E {
   }
   static std::string WaitPath(std::string_view stack, const std::string& name) {
     return fake::OperationsAPI::WaitPath(stack, name);
+  }
+  // The wait requests since the last ClearRequests.
+  size_t Waits() {
+    size_t waits = 0;
+    for (const std::string& r : Trail()) waits += r.ends_with("/wait") ? 1 : 0;
+    return waits;
+  }
+  // How many objects of `type` the platform holds in the stack.
+  size_t Stored(std::string_view type) const {
+    const fake::Kind& kind = type == kAllocation ? allocations_.Allocations() : allocations_.Claims();
+    return api_.Store().Keys(kind, fake::Location{kStack}).size();
   }
   std::string LastOperation(std::string_view stack = kStack) const {
     auto names = operations_.Names(stack);

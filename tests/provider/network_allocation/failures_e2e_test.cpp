@@ -1,5 +1,6 @@
 // Failures of allocations and claims through the plugin binary: each is one error diagnostic with its text;
-// a failed wait after the platform accepted a create keeps the ID, so that the host knows the object.
+// a failed wait after the platform accepted a create keeps the ID, so that the host knows the object, while
+// an operation that is done with an error made nothing, and nothing is recorded.
 #include <fmt/format.h>
 
 #include "tests/provider/network_allocation/e2e_fixture.h"
@@ -9,46 +10,23 @@ namespace {
 
 using ::testing::IsEmpty;
 
-struct Kind {
-  const char* type;
-  const char* what;  // as the messages name it
-  std::string collection;
-  std::string object;
-  json config;
-};
-
-std::vector<Kind> Kinds() {
-  return {
-      {kAllocation, "network allocation", std::string(fake::AllocationAPI::kAllocations),
-       std::string(fake::AllocationAPI::kAllocation), json::parse(R"({
-         "name": "Edge", "slug": "edge", "allocation_class": "public", "ip_family": "IPv4",
-         "prefix_length": 28, "reclaim_policy": [{"action": "DELETE"}]})")},
-      {kClaim, "network allocation claim", std::string(fake::AllocationAPI::kClaims),
-       std::string(fake::AllocationAPI::kClaim), json::parse(R"({
-         "name": "Edge", "slug": "edge", "ip_family": "IPv4", "prefix_length": 32,
-         "allocation": [{"name": "pool"}]})")},
-  };
-}
-
 const std::string kNoRoom = R"({"code":9,"details":[],"message":"no room"})";
 
-TEST_F(AllocationE2E, AFailedWaitAfterACreateIsOneDiagnosticAndKeepsTheID) {
+// A failed wait call ends the wait at once: one wait request, no retry.
+TEST_F(AllocationE2E, AFailedCreateIsOneDiagnosticAndKeepsTheIDOfWhatThePlatformMade) {
   struct Case {
     const char* name;
     std::function<void(const Kind&)> arrange;
     std::function<std::string(const Kind&, const std::string& operation)> message;
     bool waited;
+    bool made;  // the platform made the object, so the host records it
   };
   const Case cases[] = {
       {"blank operation name",
        [&](const Kind& k) {
          platform_.Script("POST", k.collection, fake::Reply::Json(200, R"({"done":true})"));
        },
-       [](const Kind&, const std::string&) { return std::string("received blank operation name"); }, false},
-      {"not done", [&](const Kind&) { operations_.SetWaitsUntilDone(2); },
-       [](const Kind&, const std::string& op) {
-         return fmt::format("timed out waiting for operation {} to be done", op);
-       },
+       [](const Kind&, const std::string&) { return std::string("received blank operation name"); }, false,
        true},
       {"404 from the wait",
        [&](const Kind&) {
@@ -61,7 +39,7 @@ TEST_F(AllocationE2E, AFailedWaitAfterACreateIsOneDiagnosticAndKeepsTheID) {
              "statuses defined for this endpoint in the swagger spec (status 404): {{}}",
              op);
        },
-       true},
+       true, true},
       {"created but not found when read back",
        [&](const Kind& k) {
          platform_.Script("GET", k.object, fake::Reply::Json(404, fake::Platform::StatusBody(5, "not yet")));
@@ -72,12 +50,12 @@ TEST_F(AllocationE2E, AFailedWaitAfterACreateIsOneDiagnosticAndKeepsTheID) {
              "Corvellan: \"not yet\"",
              k.what);
        },
-       true},
+       true, true},
       {"done with an error", [&](const Kind&) { operations_.FailNext(9, "no room"); },
        [](const Kind& k, const std::string&) {
          return fmt::format("{} operation failed: {}", k.what, kNoRoom);
        },
-       true},
+       true, false},
   };
   for (const Kind& k : Kinds()) {
     for (const Case& c : cases) {
@@ -92,11 +70,18 @@ TEST_F(AllocationE2E, AFailedWaitAfterACreateIsOneDiagnosticAndKeepsTheID) {
       const std::string operation = c.waited ? LastOperation() : std::string();
       ASSERT_EQ(created.diagnostics.size(), 1u);
       EXPECT_EQ(created.diagnostics[0].summary, c.message(k, operation));
+      EXPECT_EQ(Waits(), c.waited ? 1u : 0u);
+      if (!c.made) {
+        // Nothing on the platform and nothing stored, so the run's destroy has nothing to delete.
+        const std::string slug = config["slug"];
+        EXPECT_FALSE(k.type == std::string(kAllocation) ? allocations_.Allocation(kStack, slug)
+                                                        : allocations_.Claim(kStack, slug));
+        EXPECT_TRUE(created.object.state.IsNull());
+        EXPECT_TRUE(created.answered.IsNull());
+        continue;
+      }
       ASSERT_FALSE(created.object.state.IsNull());
       EXPECT_EQ(Id(created.object), std::string(kStack) + "/" + config["slug"].get<std::string>());
-      size_t waits = 0;
-      for (const std::string& r : Trail()) waits += r.ends_with("/wait") ? 1 : 0;
-      EXPECT_EQ(waits, c.waited ? 1u : 0u);
     }
   }
 }

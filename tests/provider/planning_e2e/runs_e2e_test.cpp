@@ -91,6 +91,43 @@ TEST_F(PlanningE2E, ReferencesIntoWhatThePlatformFillsInApplyInOneRun) {
   EXPECT_EQ(host_->TakeTolerated(), settled);
 }
 
+// An update of an allocation plans unknown only what it changes of the status, so a network whose root
+// subnet is the allocation's prefix plans no change when only the allocation's labels change, rather than a
+// replacement with the same range.
+TEST_F(PlanningE2E, ANetworkOnAnAllocationsPrefixStaysWhenTheAllocationIsRelabelled) {
+  auto resources = [&](std::string_view team, const std::map<std::string, hostrun::Object>& current) {
+    json allocation = Allocation();
+    allocation["labels"] = {{"team", team}};
+    json network = Network();
+    network["root_subnet"] = "${alloc.status.0.prefix}";
+    return std::vector<hostrun::RunResource>{Resource("alloc", kAllocation, allocation, current),
+                                             Resource("net", kNetwork, network, current)};
+  };
+  auto created = Run(resources("a", {}));
+  ASSERT_EQ(created.size(), 2u);
+  const std::string prefix = Text(created["alloc"], "status.0.prefix");
+  EXPECT_EQ(Text(created["net"], "root_subnet"), prefix);
+  host_->TakeTolerated();
+
+  auto relabelled = resources("b", created);
+  auto plans = PlanAll(relabelled);
+  EXPECT_EQ(plans["alloc"].action, Action::Update);
+  EXPECT_EQ(At(plans["alloc"].planned, "status.0.prefix"), sdk::cty::StringVal(prefix));
+  EXPECT_TRUE(At(plans["alloc"].planned, "status.0.conditions").IsUnknown());
+  EXPECT_EQ(plans["net"].action, Action::NoOp);
+  EXPECT_EQ(host_->TakeTolerated(), std::vector<std::string>{KeptBlocks("plan", ".status")});
+
+  auto updated = Run(relabelled);
+  ASSERT_EQ(updated.size(), 2u);
+  EXPECT_EQ(Text(updated["alloc"], "labels.team"), "b");
+  EXPECT_EQ(Text(updated["alloc"], "status.0.prefix"), prefix);
+  EXPECT_EQ(Id(updated["net"]), Id(created["net"]));
+  EXPECT_EQ(host_->TakeTolerated(),
+            (std::vector<std::string>{KeptBlocks("plan", ".status"), KeptBlocks("final plan", ".status")}));
+  EXPECT_THAT(Actions(resources("b", updated)), Each(Action::NoOp));
+  EXPECT_EQ(host_->TakeTolerated(), std::vector<std::string>{KeptBlocks("plan", ".status")});
+}
+
 // A container's environment value and a route's annotation taken from a subnet that the same run replaces
 // are unknown in the first plan; everything else is planned as the final plan will plan it: the port's
 // protocol keeps the state's spelling, and the route keeps the platform's annotation.
