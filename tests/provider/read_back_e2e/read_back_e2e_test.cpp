@@ -76,6 +76,9 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
   constexpr std::string_view kAssignments = ".network_interface[0].assignments";
   const std::vector<std::string> status = Unknown({".status"});
   const std::vector<std::string> status_kept = {hostrun::KeptBlocks("plan", ".status")};
+  // An update keeps the status, its conditions planned afresh inside it.
+  const std::vector<std::string> status_updated = {hostrun::KeptBlocks("plan", ".status"),
+                                                   hostrun::KeptBlocks("final plan", ".status")};
   const json renamed = {{"name", "Renamed"}};
   const Resource resources[] = {
       {"corvellan_compute_workload",
@@ -132,12 +135,12 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
        AllocationAPI::kAllocation, "PATCH",
        json::parse(R"({"name": "Edge", "slug": "edge", "allocation_class": "public", "ip_family": "IPv4",
                        "prefix_length": 28, "reclaim_policy": [{"action": "DELETE"}]})"),
-       renamed, status, status, status_kept},
+       renamed, status, status_updated, status_kept},
       {"corvellan_compute_network_allocation_claim", "network allocation claim", AllocationAPI::kClaims,
        AllocationAPI::kClaim, "PATCH",
        json::parse(R"({"name": "Edge", "slug": "edge", "ip_family": "IPv4", "prefix_length": 32,
                        "allocation": [{"name": "pool"}]})"),
-       renamed, Unknown({".reclaim_policy", ".resource_binding", ".status"}), status, status_kept},
+       renamed, Unknown({".reclaim_policy", ".resource_binding", ".status"}), status_updated, status_kept},
       {"corvellan_object_storage_bucket",
        "object storage bucket",
        fake::StorageAPI::kBuckets,
