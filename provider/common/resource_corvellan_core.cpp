@@ -146,4 +146,14 @@ sdk::schema::ValidateFunc validateBlockHoldsOneOf(std::vector<std::string> membe
   };
 }
 
+sdk::schema::ValidateFunc validatePlatformFilledBlock() {
+  return [](const sdk::cty::Value& list, const sdk::cty::Path& path) {
+    sdk::schema::Diagnostics diags;
+    if (list.IsNull() || list.IsUnknown() || list.Length() == 0) return diags;
+    diags.push_back(sdk::schema::ErrorDiagnostic(
+        fmt::format("\"{}\": the platform fills this block; it cannot be configured", FlatKey(path)), path));
+    return diags;
+  };
+}
+
 }  // namespace provider

@@ -39,4 +39,8 @@ sdk::schema::ValidateFunc validateUniqueBlockMember(std::string member, std::str
 // dropping it would plan it again on every run. Unknown members are not judged.
 sdk::schema::ValidateFunc validateBlockHoldsOneOf(std::vector<std::string> members);
 
+// A hook for an optional + computed block that only the platform fills (a workload's instances, a status):
+// refuses any configured block, naming it. Accepted, such a block would plan a change on every run.
+sdk::schema::ValidateFunc validatePlatformFilledBlock();
+
 }  // namespace provider

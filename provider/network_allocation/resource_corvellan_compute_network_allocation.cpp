@@ -33,7 +33,8 @@ Resource resourceComputeNetworkAllocation() {
       {"prefix_length", Schema::Int32().Required().ForceNew()},
       {"reclaim_policy", SingleBlock(resourceComputeNetworkAllocationReclaimPolicy()).Required()},
       {"selectors", Schema::List(resourceComputeMatchExpressionSchema()).Optional().ForceNew()},
-      {"status", SingleBlock(AllocationStatus()).Optional().Computed()},
+      {"status",
+       SingleBlock(AllocationStatus()).Optional().Computed().Validate(validatePlatformFilledBlock())},
   });
   r.create = resourceComputeNetworkAllocationCreate;
   r.read = resourceComputeNetworkAllocationRead;

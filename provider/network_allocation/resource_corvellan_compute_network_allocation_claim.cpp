@@ -55,7 +55,7 @@ Resource resourceComputeNetworkAllocationClaim() {
       {"resource_binding",
        SingleBlock(resourceComputeNetworkAllocationResourceBinding()).Optional().Computed()},
       {"allocation", ClaimAllocation().Optional().ForceNew()},
-      {"status", SingleBlock(ClaimStatus()).Optional().Computed()},
+      {"status", SingleBlock(ClaimStatus()).Optional().Computed().Validate(validatePlatformFilledBlock())},
   });
   r.create = resourceComputeNetworkAllocationClaimCreate;
   r.read = resourceComputeNetworkAllocationClaimRead;

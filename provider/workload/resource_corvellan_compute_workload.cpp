@@ -29,7 +29,12 @@ Resource NetworkInterface() {
               {
                   {"network", Schema::String().Required()},
                   {"enable_one_to_one_nat", Schema::Bool().Optional().Default(true)},
-                  {"ip_families", Schema::List(EnumerationText()).Optional().Computed().MaxItems(2)},
+                  // The platform derives the families that the configuration leaves out from the subnets.
+                  {"ip_families", Schema::List(EnumerationText())
+                                      .Optional()
+                                      .Computed()
+                                      .MaxItems(2)
+                                      .DerivedFrom({"subnet", "ipv6_subnet"})},
                   {"subnet", Schema::String().Optional()},
                   {"ipv6_subnet", Schema::String().Optional()},
                   {"assignments",
@@ -230,8 +235,11 @@ Resource resourceComputeWorkload() {
       // The read step fills it from the platform's instance pages. As an optional and computed block that
       // the configuration leaves out, a plan keeps the instances the last read found, and a create or an
       // update plans them unknown; the secret values of the containers inside stay sensitive one by one, so
-      // plans show the names, phases and addresses.
-      {"instances", Schema::List(resourceComputeWorkloadInstance()).Optional().Computed()},
+      // plans show the names, phases and addresses. A configuration may not give it.
+      {"instances", Schema::List(resourceComputeWorkloadInstance())
+                        .Optional()
+                        .Computed()
+                        .Validate(validatePlatformFilledBlock())},
   };
   r.create = resourceComputeWorkloadCreate;
   r.read = resourceComputeWorkloadRead;

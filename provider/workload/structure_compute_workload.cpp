@@ -238,6 +238,15 @@ V1StringMapEntry Annotations(const ResourceData& data) {
   return out;
 }
 
+// A member of the definition made from the list of blocks `key`: present while the configuration holds
+// blocks there or has just removed the last of them (then empty, so that a platform merging a patch member
+// by member removes what it held); absent where there never were any.
+template <class T>
+std::optional<T> DefinitionMember(const std::string& key, const ResourceData& data, T value) {
+  if (NeverConfigured(key, data)) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 V1Workload convertComputeWorkload(const ResourceData& data) {
@@ -247,14 +256,18 @@ V1Workload convertComputeWorkload(const ResourceData& data) {
   V1Workload w{.Name = data.Get("name").AsString(), .Slug = data.Get("slug").AsString()};
   // The order of these steps shows in the log lines that the container converters write.
   V1WorkloadSpec spec;
-  spec.Containers = convertComputeWorkloadContainers("container", data);
-  spec.VirtualMachines = convertComputeWorkloadVirtualMachines("virtual_machine", data);
+  spec.Containers = DefinitionMember("container", data, convertComputeWorkloadContainers("container", data));
+  spec.VirtualMachines = DefinitionMember("virtual_machine", data,
+                                          convertComputeWorkloadVirtualMachines("virtual_machine", data));
   spec.NetworkInterfaces = convertComputeWorkloadNetworkInterfaces(data.Get("network_interface"));
-  spec.ImagePullCredentials = convertComputeWorkloadImagePullCredentials("image_pull_credentials", data);
+  spec.ImagePullCredentials =
+      DefinitionMember("image_pull_credentials", data,
+                       convertComputeWorkloadImagePullCredentials("image_pull_credentials", data));
   spec.VolumeClaimTemplates = convertComputeWorkloadVolumeClaims("volume_claim", data);
   spec.Runtime = convertComputeWorkloadRuntime("container_runtime_environment",
                                                "virtual_machine_runtime_environment", data);
-  spec.InitContainers = convertComputeWorkloadContainers("init_container", data);
+  spec.InitContainers =
+      DefinitionMember("init_container", data, convertComputeWorkloadContainers("init_container", data));
   w.Metadata = std::move(metadata);
   w.Spec = std::move(spec);
   w.Targets = convertComputeWorkloadTargets(data.Get("target"));

@@ -14,9 +14,11 @@
 namespace provider {
 
 // The workload's whole definition, as a create, a replace and a patch all send it: every runtime block the
-// configuration holds (a block just removed as zeroed settings, which clear it), and the annotations that
-// only the platform sets (ignoredWorkloadAnnotations) kept from the prior state. A platform that replaces or
-// merges the workload's definition on a patch thus keeps what the configuration holds.
+// configuration holds (a block just removed as zeroed settings, which clear it), the containers, init
+// containers, virtual machines and pull credentials that the configuration has just emptied or switched
+// away from as empty values, and the annotations that only the platform sets (ignoredWorkloadAnnotations)
+// kept from the prior state. A platform that replaces the workload's definition on a patch, or merges it
+// member by member, thus holds what the configuration holds.
 workload_models::V1Workload convertComputeWorkload(const sdk::schema::ResourceData& data);
 
 // The containers (list key "container" or "init_container") by name, and the virtual machines

@@ -10,10 +10,11 @@ namespace sdk {
 // The text shown in place of a secret value.
 inline constexpr std::string_view kMasked = "********";
 
-// JSON keys of API records and form fields of the token exchange whose values are secret.
-inline constexpr std::array<std::string_view, 10> kSecretKeys = {
-    "password",     "secretValue",   "secretKey", "initialPassword", "client_secret",
-    "access_token", "refresh_token", "id_token",  "clientSecret",    "email",
+// JSON keys of API records and form fields of the token exchange whose values are secret. A virtual
+// machine's user data (base64 of a text that may carry passwords) counts: plans hide it too.
+inline constexpr std::array<std::string_view, 11> kSecretKeys = {
+    "password",      "secretValue", "secretKey",    "initialPassword", "client_secret", "access_token",
+    "refresh_token", "id_token",    "clientSecret", "email",           "userData",
 };
 
 // Header names whose values are never shown.

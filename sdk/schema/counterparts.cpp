@@ -51,11 +51,22 @@ std::vector<std::optional<size_t>> Counterparts(const Resource& r, const std::ve
     for (size_t i = 0; i < config.size() && i < prior.size(); ++i) out[i] = i;
     return out;
   }
+  // How many elements of a list the name names.
+  auto named = [&](const std::vector<Value>& list, const Value& name) {
+    return std::count_if(list.begin(), list.end(), [&](const Value& e) {
+      const Value* n = e.IsNull() || e.IsUnknown() ? nullptr : e.Attr(r.naming_member);
+      return n && *n == name;
+    });
+  };
   auto continues = [&](const Value& p, const Value& c) {
     if (r.naming_member.empty()) return Agrees(r.schema, p, c);
     const Value* name = c.Attr(r.naming_member);
     const Value* prior_name = p.Attr(r.naming_member);
-    return !Absent(name) && prior_name && *prior_name == *name;
+    if (Absent(name) || !prior_name || !(*prior_name == *name)) return false;
+    // Elements that share a name (two interfaces on one network) are told apart by their other configured
+    // members; one that none agrees with is new.
+    const bool shared = named(config, *name) > 1 || named(prior, *name) > 1;
+    return !shared || Agrees(r.schema, p, c);
   };
   std::vector<bool> used(prior.size(), false);
   for (size_t i = 0; i < config.size(); ++i) {
@@ -89,14 +100,16 @@ Value Aligned(const SchemaMap& schema, const Value& prior, const Value& config) 
     const Resource* r = s.ElemResource();
     const Value* p = prior.Attr(name);
     const Value* c = config.Attr(name);
-    if (!r || !IsBlock(s) || s.type != ValueType::List || Absent(p) || Absent(c) || c->Length() == 0) continue;
+    if (!r || !IsBlock(s) || s.type != ValueType::List || Absent(p) || Absent(c) || c->Length() == 0)
+      continue;
     const auto& priors = p->Elements();
     const auto& configured = c->Elements();
     auto pairs = Counterparts(*r, priors, configured);
     const cty::Type& elem = p->type().ElementType();
     std::vector<Value> arranged;
     for (size_t i = 0; i < configured.size(); ++i) {
-      arranged.push_back(pairs[i] ? Aligned(r->schema, priors[*pairs[i]], configured[i]) : cty::NullVal(elem));
+      arranged.push_back(pairs[i] ? Aligned(r->schema, priors[*pairs[i]], configured[i])
+                                  : cty::NullVal(elem));
     }
     Value list = cty::ListVal(elem, std::move(arranged));
     if (list == *p) continue;

@@ -76,10 +76,20 @@ bool ZeroMeansUnset(const Schema& s, const Value& c) {
   return s.optional && s.computed && s.type != ValueType::Map && !c.IsNull() && IsNullOrZero(c);
 }
 
+// Whether a member that `s` is derived from changes from the counterpart `aligned` to `config`.
+bool SourceChanges(const Schema& s, const Value& aligned, const Value& config) {
+  return std::any_of(s.derived_from.begin(), s.derived_from.end(), [&](const std::string& source) {
+    const Value* was = MemberOf(aligned, source);
+    const Value* now = MemberOf(config, source);
+    return was && now && Differs(*was, *now);
+  });
+}
+
 // The host's proposal with each element of a list of blocks merged with its counterpart in `aligned` (the
 // host merges it with the prior element at its index): a computed attribute that the configuration leaves
-// out, or sets to a zero that means unset, takes the counterpart's value, or none for a new element; the
-// rest stays as the host proposed. Sets stay as the host paired them.
+// out, or sets to a zero that means unset, takes the counterpart's value, or none for a new element, or is
+// unknown where a member it is derived from changes; the rest stays as the host proposed. Sets stay as the
+// host paired them.
 Value Proposal(const SchemaMap& schema, const Value& aligned, const Value& config, const Value& proposed) {
   if (proposed.IsNull() || proposed.IsUnknown() || config.IsNull() || config.IsUnknown()) return proposed;
   Edited out(proposed);
@@ -103,7 +113,9 @@ Value Proposal(const SchemaMap& schema, const Value& aligned, const Value& confi
       continue;
     }
     if (!s.computed || !(c->IsNull() || ZeroMeansUnset(s, *c))) continue;
-    Value want = a ? *a : cty::NullVal(x->type());
+    Value want = !a                                  ? cty::NullVal(x->type())
+                 : SourceChanges(s, aligned, config) ? cty::UnknownVal(x->type())
+                                                     : *a;
     if (!(want == *x)) out.Put(name, std::move(want));
   }
   return std::move(out).Done();
@@ -309,7 +321,8 @@ Value MarkNewComputed(const SchemaMap& schema, const Value& planned, const Value
     const Value* x = planned.Attr(name);
     if (x == nullptr) continue;
     const Resource* r = s.ElemResource();
-    bool left_to_platform = x->IsNull() || (r && IsBlock(s) && s.optional && x->IsKnown() && x->Length() == 0);
+    bool left_to_platform =
+        x->IsNull() || (r && IsBlock(s) && s.optional && x->IsKnown() && x->Length() == 0);
     if (is_new && s.computed && left_to_platform) {
       out.Put(name, cty::UnknownVal(x->type()));
       continue;
@@ -417,8 +430,8 @@ Result<PlannedChange> PlanChange(const SchemaMap& schema, const Value& prior, co
   if (proposed.IsNull()) return PlannedChange{proposed, {}, false};
   // A create, or the new object of a replacement, planned from the configuration alone.
   auto create = [&]() -> Result<Value> {
-    auto planned = FillDefaults(schema, Proposal(schema, cty::NullVal(config.type()), config, config), config,
-                                Path());
+    auto planned =
+        FillDefaults(schema, Proposal(schema, cty::NullVal(config.type()), config, config), config, Path());
     if (!planned) return planned;
     return MarkNewComputed(schema, *planned, nullptr, true);
   };

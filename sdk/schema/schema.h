@@ -65,6 +65,9 @@ struct Schema {
   DiffSuppressFunc diff_suppress{};
   // Texts that differ only in ASCII letter case mean the same (FoldCase).
   bool fold_case = false;
+  // For a computed attribute the platform derives from other members of its object (DerivedFrom): their
+  // names.
+  std::vector<std::string> derived_from{};
   // The element of a list, set or map: nothing (a string), an element Schema, or a nested Resource (a block).
   std::variant<std::monostate, Box<Schema>, Box<Resource>> elem{};
 
@@ -115,6 +118,13 @@ struct Schema {
   }
   Schema&& Validate(ValidateFunc f) && {
     validate = std::move(f);
+    return std::move(*this);
+  }
+  // A computed value the platform derives from the named sibling members (an interface's IP families from
+  // its subnets): when one of them changes and the configuration leaves this value out, the plan makes it
+  // unknown instead of keeping the one derived before, and the write leaves it to the platform.
+  Schema&& DerivedFrom(std::vector<std::string> members) && {
+    derived_from = std::move(members);
     return std::move(*this);
   }
   Schema&& DiffSuppress(DiffSuppressFunc f) && {
@@ -169,7 +179,8 @@ struct Resource {
   std::vector<std::string> changed_by_update{};
   // For the block of a list: the member whose value names each element (a container's `name`, an
   // environment variable's `key`). A plan pairs each configured element with the prior element of that name,
-  // so that values the platform filled into one element never move to another.
+  // so that values the platform filled into one element never move to another; elements sharing a name pair
+  // by their other configured members, or are new.
   std::string naming_member{};
 };
 

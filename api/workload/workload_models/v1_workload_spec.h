@@ -12,9 +12,11 @@
 
 namespace workload_models {
 
+// The containers, init containers, virtual machines and pull credentials are written whenever present, an
+// empty map or list included: a patch that holds one empty removes what the workload had there.
 struct V1WorkloadSpec {
   std::optional<V1ContainerSpecMapEntry> Containers{};
-  std::optional<V1WrappedImagePullCredentials> ImagePullCredentials{};  // left out of the JSON when empty
+  std::optional<V1WrappedImagePullCredentials> ImagePullCredentials{};
   std::optional<V1ContainerSpecMapEntry> InitContainers{};
   oa::List<V1NetworkInterface> NetworkInterfaces{};
   std::optional<V1WorkloadInstanceRuntimeSettings> Runtime{};
@@ -22,16 +24,17 @@ struct V1WorkloadSpec {
   oa::List<V1VolumeClaim> VolumeClaimTemplates{};
 
   static const oa::Table& Fields() {
-    static const oa::Table table("V1WorkloadSpec",
-                                 {
-                                     {"containers", &V1WorkloadSpec::Containers},
-                                     {"imagePullCredentials", &V1WorkloadSpec::ImagePullCredentials},
-                                     {"initContainers", &V1WorkloadSpec::InitContainers},
-                                     {"networkInterfaces", &V1WorkloadSpec::NetworkInterfaces},
-                                     {"runtime", &V1WorkloadSpec::Runtime},
-                                     {"virtualMachines", &V1WorkloadSpec::VirtualMachines},
-                                     {"volumeClaimTemplates", &V1WorkloadSpec::VolumeClaimTemplates},
-                                 });
+    static const oa::Table table(
+        "V1WorkloadSpec",
+        {
+            {"containers", &V1WorkloadSpec::Containers, oa::kWrittenWhenPresent},
+            {"imagePullCredentials", &V1WorkloadSpec::ImagePullCredentials, oa::kWrittenWhenPresent},
+            {"initContainers", &V1WorkloadSpec::InitContainers, oa::kWrittenWhenPresent},
+            {"networkInterfaces", &V1WorkloadSpec::NetworkInterfaces},
+            {"runtime", &V1WorkloadSpec::Runtime},
+            {"virtualMachines", &V1WorkloadSpec::VirtualMachines, oa::kWrittenWhenPresent},
+            {"volumeClaimTemplates", &V1WorkloadSpec::VolumeClaimTemplates},
+        });
     return table;
   }
   bool operator==(const V1WorkloadSpec&) const = default;

@@ -40,12 +40,13 @@ TEST(WorkloadRecords, WriteOnlyWhatTheirRulesKeep) {
       {"present empty status", [] { return Write(WithStatus("")); }, R"({"status":""})"},
       {"empty spec", [] { return Write(wm::V1WorkloadSpec{}); },
        R"({"networkInterfaces":null,"volumeClaimTemplates":null})"},
+      // Present and empty, they are written: a patch that holds one empty removes what the workload had.
       {"spec with an empty container map and an empty credential list",
        [] {
          return Write(wm::V1WorkloadSpec{.Containers = wm::V1ContainerSpecMapEntry{},
                                          .ImagePullCredentials = wm::V1WrappedImagePullCredentials{}});
        },
-       R"({"networkInterfaces":null,"volumeClaimTemplates":null})"},
+       R"({"containers":{},"imagePullCredentials":[],"networkInterfaces":null,"volumeClaimTemplates":null})"},
       {"deployment with zero replicas", [] { return Write(wm::V1DeploymentSpec{}); },
        R"({"selectors":null})"},
       {"deployment with one replica", [] { return Write(wm::V1DeploymentSpec{.MinReplicas = 1}); },

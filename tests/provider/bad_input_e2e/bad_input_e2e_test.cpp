@@ -27,6 +27,9 @@ constexpr const char* kType = "corvellan_compute_workload";
 constexpr const char* kStack = "stack-bad-input";
 constexpr const char* kWorkloads = "/workload/v1/stacks/stack-bad-input/workloads";
 
+constexpr const char* kAllocation = "corvellan_compute_network_allocation";
+constexpr const char* kClaim = "corvellan_compute_network_allocation_claim";
+
 json Workload() {
   return json::parse(R"({
     "name": "web", "slug": "web",
@@ -35,6 +38,15 @@ json Workload() {
                    "resources": [{"requests": {"cpu": "1"}}]}],
     "target": [{"name": "ams", "min_replicas": 1,
                 "selector": [{"key": "region", "operator": "in", "values": ["ams"]}]}]})");
+}
+
+json Allocation() {
+  return json::parse(R"({"name": "Edge", "slug": "edge", "allocation_class": "public", "ip_family": "IPv4",
+    "prefix_length": 28, "reclaim_policy": [{"action": "RETAIN"}]})");
+}
+
+json Claim() {
+  return json::parse(R"({"name": "Web", "slug": "web", "ip_family": "IPv4", "prefix_length": 32})");
 }
 
 class BadInputE2E : public ::testing::Test {
@@ -66,16 +78,16 @@ class BadInputE2E : public ::testing::Test {
     auto diags = host_->Configure(Settings().dump());
     ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
   }
-  Value Config(const json& config) {
-    auto v = host_->Config(kType, config.dump());
+  Value Config(const json& config, std::string_view type = kType) {
+    auto v = host_->Config(type, config.dump());
     EXPECT_TRUE(v) << v.error().message();
     return v.value_or(Value());
   }
   // The summaries of ValidateResourceTypeConfig's answer for `config`.
-  std::vector<std::string> Validate(const Value& config) {
+  std::vector<std::string> Validate(const Value& config, std::string_view type = kType) {
     tfplugin5::ValidateResourceTypeConfig::Request request;
-    request.set_type_name(kType);
-    auto encoded = testhost::Encode(*schema_.Resource(kType).value(), config);
+    request.set_type_name(std::string(type));
+    auto encoded = testhost::Encode(*schema_.Resource(type).value(), config);
     EXPECT_TRUE(encoded) << encoded.error().message();
     *request.mutable_config() = *encoded;
     auto answer =
@@ -97,7 +109,8 @@ class BadInputE2E : public ::testing::Test {
 // A number beyond the API's 32-bit field is refused at validation, naming the attribute and the range; it is
 // never clamped into a different, valid request. So are blocks the platform could not take, naming the block:
 // two scale metrics of one name (the platform keeps one), and a probe without a check, a value source without
-// a field reference or a second resolver (the request would drop them, and every plan would add them again).
+// a field reference or a second resolver (the request would drop them, and every plan would add them again),
+// and the blocks only the platform fills (a workload's instances, an allocation's or a claim's status).
 TEST_F(BadInputE2E, ConfigurationsThePlatformCannotTakeAreRefusedAtValidation) {
   // Configured, so that nothing but the refusal keeps a request from the platform.
   Configure();
@@ -105,6 +118,8 @@ TEST_F(BadInputE2E, ConfigurationsThePlatformCannotTakeAreRefusedAtValidation) {
     const char* name;
     std::function<void(json&)> edit;
     std::string summary;
+    const char* type = kType;
+    std::function<json()> base = Workload;
   };
   const std::vector<Case> cases = {
       {"replicas", [](json& c) { c["target"][0]["min_replicas"] = 3000000000; },
@@ -135,12 +150,20 @@ TEST_F(BadInputE2E, ConfigurationsThePlatformCannotTakeAreRefusedAtValidation) {
        "\"container_runtime_environment.0.dns.0.resolver_config\": attribute supports 1 item maximum, but "
        "config "
        "has 2 declared"},
+      {"instances",
+       [](json& c) { c["instances"] = json::parse(R"([{"name": "web-000", "phase": "RUNNING"}])"); },
+       "\"instances\": the platform fills this block; it cannot be configured"},
+      {"allocation status", [](json& c) { c["status"] = json::parse(R"([{"prefix": "198.51.100.0/28"}])"); },
+       "\"status\": the platform fills this block; it cannot be configured", kAllocation, Allocation},
+      {"claim status",
+       [](json& c) { c["status"] = json::parse(R"([{"prefix": "198.51.100.7/32", "allocation": "edge"}])"); },
+       "\"status\": the platform fills this block; it cannot be configured", kClaim, Claim},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    json config = Workload();
+    json config = c.base();
     c.edit(config);
-    EXPECT_THAT(Validate(Config(config)), ::testing::ElementsAre(c.summary));
+    EXPECT_THAT(Validate(Config(config, c.type), c.type), ::testing::ElementsAre(c.summary));
   }
   EXPECT_THAT(platform_.Requests(), ::testing::IsEmpty());
 }

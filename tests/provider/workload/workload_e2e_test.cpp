@@ -336,6 +336,74 @@ TEST_F(WorkloadE2E, ALabelChangeReplacesAVersionedWorkloadAndPatchesOneWithoutAV
   }
 }
 
+// The patch describes the whole definition: what the configuration empties or switches away from is sent
+// as an empty member, so the fake, which merges a patch member by member as the platform does, removes it.
+// Removed init containers, pull credentials and runtime environment, and a virtual machine switched to
+// containers and back, each settle with an empty plan.
+TEST_F(WorkloadE2E, ThePatchEmptiesWhatTheConfigurationRemovesOrSwitchesAwayFrom) {
+  api_.Versioning(false);
+  struct Step {
+    std::string name;
+    json config;
+    // Members of the definition the patch sends empty, and that the platform then holds empty. A removed
+    // runtime environment shows in the plans: a platform that kept it would read it back.
+    std::vector<std::string> emptied;
+  };
+  auto removal = [] {
+    json c = Containers();
+    c["slug"] = "removal";
+    c["init_container"] =
+        json::parse(R"([{"name": "init", "image": "busybox", "resources": [{"requests": {"cpu": "1"}}]}])");
+    c["container_runtime_environment"] =
+        json::parse(R"([{"termination_grace_period_seconds": 30, "dns": [{}]}])");
+    return c;
+  }();
+  json removed = removal;
+  for (const char* block : {"init_container", "image_pull_credentials", "container_runtime_environment"})
+    removed.erase(block);
+  json vm = VirtualMachine();
+  json containers = Containers();
+  containers["name"] = vm["name"];
+  containers["slug"] = vm["slug"];
+  const std::vector<std::vector<Step>> runs = {
+      {{"with init containers", removal, {}},
+       {"removed", removed, {"initContainers", "imagePullCredentials"}}},
+      {{"virtual machine", vm, {}},
+       {"containers", containers, {"virtualMachines"}},
+       {"virtual machine again", vm, {"containers", "imagePullCredentials"}}},
+  };
+  for (const auto& run : runs) {
+    hostrun::Object current = Nothing(kType);
+    std::string path;
+    for (const Step& step : run) {
+      SCOPED_TRACE(step.name);
+      platform_.ClearRequests();
+      auto applied = Apply(kType, current, step.config);
+      ASSERT_THAT(applied.diagnostics, IsEmpty());
+      current = applied.object;
+      if (path.empty()) {
+        host_->ExpectTolerated(Filled());
+        path = fake::WorkloadAPI::WorkloadPath(kStack, Id(current));
+        continue;
+      }
+      host_->ExpectTolerated(Updated());
+      auto patch = Sent("PATCH", path);
+      ASSERT_EQ(patch.size(), 1u);
+      const json spec = json::parse(patch[0].body)["workload"]["spec"];
+      const json stored = api_.Stored(kStack, Id(current))->at("spec");
+      for (const std::string& member : step.emptied) {
+        EXPECT_TRUE(spec.contains(member) && spec[member].empty()) << member << " in " << spec;
+        EXPECT_TRUE(stored[member].empty()) << member << " in " << stored;
+      }
+      EXPECT_EQ(PlanAction(kType, current, step.config), Action::NoOp);
+      auto refreshed = host_->Refresh(kType, current);
+      ASSERT_TRUE(refreshed) << refreshed.error().message();
+      EXPECT_EQ(PlanAction(kType, *refreshed, step.config), Action::NoOp);
+      host_->ExpectTolerated({Kept("plan"), Kept("plan")});
+    }
+  }
+}
+
 // A workload gone by the time of its update, on either road, fails with the platform's text and keeps its ID,
 // so that the host keeps the workload and the next refresh is what finds it gone.
 TEST_F(WorkloadE2E, AnUpdateThatMeetsA404FailsWithThePlatformsTextAndKeepsTheID) {
@@ -514,8 +582,7 @@ TEST_F(WorkloadE2E, AfterAnImportTheFirstPlanSetsThePasswordsAndTheConfiguredOrd
                           "container[0].env[1].value_from", "container[0].env[2].key",
                           "container[0].env[2].secret_value", "container[0].env[2].value_from",
                           "image_pull_credentials[0].docker_registry[0].password",
-                          "image_pull_credentials[1].docker_registry[0].password", "instances",
-                          "version"));
+                          "image_pull_credentials[1].docker_registry[0].password", "instances", "version"));
 
   auto applied = Apply(kType, imported->object, config);
   EXPECT_THAT(applied.diagnostics, IsEmpty());
@@ -702,6 +769,34 @@ TEST_F(WorkloadE2EDebugLog, NoSecretReachesTheLogOnCreateReadAndReplace) {
   }
   // The debug log carries the request and answer bodies, masked.
   EXPECT_GT(debug, 0u) << "the debug log was not on";
+  host_->ExpectTolerated(Filled());
+  host_->ExpectTolerated(Updated());
+}
+
+// A virtual machine's user data is masked in the debug log as the other secrets are, on the create, the read
+// and the update: plans hide the instances' copy of it, and base64 hides nothing.
+TEST_F(WorkloadE2EDebugLog, NoUserDataReachesTheLog) {
+  // The user data "#cloud-config\npassword: vm-s3cr3t\n" and its base64.
+  constexpr const char* kEncoded = "I2Nsb3VkLWNvbmZpZwpwYXNzd29yZDogdm0tczNjcjN0Cg==";
+  json config = VirtualMachine();
+  config["virtual_machine"][0]["user_data"] = "#cloud-config\npassword: vm-s3cr3t\n";
+  auto created = Create(kType, config);
+  ASSERT_EQ(api_.Stored(kStack, Id(created.object))->at("spec")["virtualMachines"]["vm"]["userData"],
+            kEncoded);
+  ASSERT_TRUE(host_->Refresh(kType, created.object));
+  config["labels"]["team"] = "b";
+  auto updated = Apply(kType, created.object, config);
+  EXPECT_THAT(updated.diagnostics, IsEmpty());
+  EXPECT_EQ(Text(updated.object, "labels.team"), "b");
+
+  size_t bodies = 0;
+  for (const auto& line : plugin_->process().Stderr()) {
+    for (const char* secret : {"vm-s3cr3t", kEncoded, "I2Nsb3VkLWNvbmZpZw"})
+      EXPECT_EQ(line.raw.find(secret), std::string::npos) << line.raw;
+    if (line.raw.find("userData") != std::string::npos) ++bodies;
+  }
+  // The create's and the update's requests and the reads' answers all carry the member, masked.
+  EXPECT_GE(bodies, 4u) << "the debug log showed no workload body";
   host_->ExpectTolerated(Filled());
   host_->ExpectTolerated(Updated());
 }

@@ -58,6 +58,7 @@ std::string Flags(const Schema& s) {
   add(static_cast<bool>(s.default_func), "default-func");
   if (!s.conflicts_with.empty()) out += fmt::format(" conflicts=[{}]", fmt::join(s.conflicts_with, ","));
   add(static_cast<bool>(s.validate), "validate");
+  if (!s.derived_from.empty()) out += fmt::format(" derived-from=[{}]", fmt::join(s.derived_from, ","));
   // Folding case installs its own suppression, so only one of the two shows.
   add(s.fold_case, "fold-case");
   add(static_cast<bool>(s.diff_suppress) && !s.fold_case, "diff-suppress");

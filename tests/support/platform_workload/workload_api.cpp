@@ -87,9 +87,23 @@ void SpellClaimTemplate(json& assignment) {
   if (policy != nullptr && policy->contains("action")) Spell(*policy, "action", "");
 }
 
+// The IP families the platform derives from an interface's subnets: IPv6 with an IPv6 subnet, IPv4 with a
+// subnet or without an IPv6 one.
+json DerivedFamilies(const json& nic) {
+  auto named = [&](const char* key) {
+    auto it = nic.find(key);
+    return it != nic.end() && it->is_string() && !it->get_ref<const std::string&>().empty();
+  };
+  json families = json::array();
+  if (named("subnet") || !named("ipv6Subnet")) families.push_back("IPv4");
+  if (named("ipv6Subnet")) families.push_back("IPv6");
+  return families;
+}
+
 // What the platform fills into a workload it stores, and how it spells what it keeps: an interface that
-// names no assignment gets the primary one and no IP family the IPv4 one; ports, probe schemes, assignment
-// modes and reclaim actions are spelt in upper case, IP families as "IPv4" and "IPv6".
+// names no assignment gets the primary one, and one that names no IP family those its subnets call for;
+// ports, probe schemes, assignment modes and reclaim actions are spelt in upper case, IP families as "IPv4"
+// and "IPv6".
 void FillIn(json& workload) {
   json* spec = Member(workload, "spec", json::value_t::object);
   if (spec == nullptr) return;
@@ -108,7 +122,7 @@ void FillIn(json& workload) {
       }
       json* families = Member(nic, "ipFamilies", json::value_t::array);
       if (families == nullptr || families->empty()) {
-        nic["ipFamilies"] = json::array({"IPv4"});
+        nic["ipFamilies"] = DerivedFamilies(nic);
       } else {
         for (json& family : *families) SpellFamily(family);
       }
@@ -307,9 +321,10 @@ Reply WorkloadAPI::Get(const Request& request) {
   return JsonReply(200, json{{"workload", *workload}});
 }
 
-// A replace stores the request's workload whole; a patch replaces each top-level member that it gives (the
-// metadata's labels and annotations as a unit). Both keep the ID, the stack and the creation time and bump
-// the version.
+// A replace stores the request's workload whole. A patch merges member by member: each top-level member it
+// gives replaces the stored one (the metadata's labels and annotations as a unit), except the definition,
+// `spec`, whose members merge one by one: each member given replaces that member, and one not given is kept.
+// Both keep the ID, the stack and the creation time and bump the version.
 Reply WorkloadAPI::Replace(const Request& request, bool patch) {
   const std::string& stack = request.path_params.at("stack_id");
   const std::string& id = request.path_params.at("workload_id");
@@ -328,6 +343,10 @@ Reply WorkloadAPI::Replace(const Request& request, bool patch) {
   json next = patch ? stored : json::object();
   for (auto& [key, value] : requested.items()) {
     if (key == "id" || key == "stackId" || key == "status") continue;
+    if (patch && key == "spec" && value.is_object() && next[key].is_object()) {
+      for (auto& [member, given] : value.items()) next[key][member] = given;
+      continue;
+    }
     next[key] = value;
   }
   if (!next.contains("name") || !next["name"].is_string() ||

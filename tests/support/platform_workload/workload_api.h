@@ -2,10 +2,13 @@
 // create, read, replace, patch and delete routes, and the paged listing of each workload's instances.
 //
 // The store behaves as the platform does where the provider can tell: it assigns the ID, the stack and the
-// metadata version (bumped on every replace or patch), adds its anycast-subnets annotation, gives an
-// interface that names no assignment the primary one and no IP family the IPv4 one, spells port protocols,
-// probe schemes, assignment modes and reclaim actions in upper case and IP families as "IPv4" and "IPv6",
-// answers 404 with an error status for workloads it does not hold, and never returns a registry password.
+// metadata version (bumped on every replace or patch), merges a patch member by member (each member of the
+// definition that a patch gives replaces that member, one it leaves out is kept), adds its anycast-subnets
+// annotation, gives an interface that names no assignment the primary one and one that names no IP family
+// the families its subnets call for (IPv6 with an IPv6 subnet, IPv4 with a subnet or without an IPv6 one),
+// spells port protocols, probe schemes, assignment modes and reclaim actions in upper case and IP families
+// as "IPv4" and "IPv6", answers 404 with an error status for workloads it does not hold, and never returns a
+// registry password.
 // Tests seed instances, look at stored records and change them behind the provider's back.
 #pragma once
 
