@@ -66,16 +66,16 @@ class BadInputE2E : public ::testing::Test {
     auto diags = host_->Configure(Settings().dump());
     ASSERT_FALSE(hostrun::HasError(diags)) << diags.front().summary;
   }
-  Value Config(const json& config) {
-    auto v = host_->Config(kType, config.dump());
+  Value Config(const json& config, std::string_view type = kType) {
+    auto v = host_->Config(type, config.dump());
     EXPECT_TRUE(v) << v.error().message();
     return v.value_or(Value());
   }
   // The summaries of ValidateResourceTypeConfig's answer for `config`.
-  std::vector<std::string> Validate(const Value& config) {
+  std::vector<std::string> Validate(const Value& config, std::string_view type = kType) {
     tfplugin5::ValidateResourceTypeConfig::Request request;
-    request.set_type_name(kType);
-    auto encoded = testhost::Encode(*schema_.Resource(kType).value(), config);
+    request.set_type_name(std::string(type));
+    auto encoded = testhost::Encode(*schema_.Resource(type).value(), config);
     EXPECT_TRUE(encoded) << encoded.error().message();
     *request.mutable_config() = *encoded;
     auto answer =
@@ -141,6 +141,38 @@ TEST_F(BadInputE2E, ConfigurationsThePlatformCannotTakeAreRefusedAtValidation) {
     json config = Workload();
     c.edit(config);
     EXPECT_THAT(Validate(Config(config)), ::testing::ElementsAre(c.summary));
+  }
+  EXPECT_THAT(platform_.Requests(), ::testing::IsEmpty());
+}
+
+// An empty text where every request's path takes it would address something else (".../networks//subnets"):
+// refused at validation, naming the attribute.
+TEST_F(BadInputE2E, AnEmptyTextThatARequestPathTakesIsRefusedNamingTheAttribute) {
+  Configure();
+  struct Case {
+    const char* type;
+    json config;
+    std::string summary;
+  };
+  const std::vector<Case> cases = {
+      {"corvellan_compute_vpc_network_subnet", {{"name", "Front"}, {"network_id", ""}, {"prefix", "10.0.1.0/24"}},
+       "\"network_id\" must not be empty"},
+      {"corvellan_compute_vpc_route",
+       {{"name", "Out"}, {"network_id", ""}, {"destination_prefixes", {"0.0.0.0/0"}}},
+       "\"network_id\" must not be empty"},
+      {"corvellan_compute_network_allocation",
+       json::parse(R"({"name": "Edge", "slug": "", "allocation_class": "public", "ip_family": "IPv4",
+                       "prefix_length": 28, "reclaim_policy": [{"action": "DELETE"}]})"),
+       "\"slug\" must not be empty"},
+      {"corvellan_compute_network_allocation_claim",
+       json::parse(R"({"name": "Edge", "slug": "", "ip_family": "IPv4", "prefix_length": 32,
+                       "allocation": [{"name": "pool"}]})"),
+       "\"slug\" must not be empty"},
+      {"corvellan_object_storage_bucket", {{"label", ""}, {"region", "eu-west"}}, "\"label\" must not be empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_THAT(Validate(Config(c.config, c.type), c.type), ::testing::ElementsAre(c.summary));
   }
   EXPECT_THAT(platform_.Requests(), ::testing::IsEmpty());
 }
