@@ -5,20 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "sdk/base/ascii.h"
 
 namespace provider {
 namespace {
 
 // "open /x: permission denied": the operation, the path and the system's reason in lower case.
 sdk::Error FileError(std::string_view operation, std::string_view path, int error) {
-  std::string reason = std::strerror(error);
-  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  return sdk::Error(std::string(operation) + " " + std::string(path) + ": " + reason);
+  return sdk::Error(std::string(operation) + " " + std::string(path) + ": " +
+                    sdk::LowerFirstLetter(std::strerror(error)));
 }
 
 sdk::Result<std::string> HomeDirectory() {

@@ -25,7 +25,14 @@ sdk::schema::Diagnostics validateObjectStorageBucketVisibility(const sdk::cty::V
                                                    sdk::openapi::QuoteText(text)))};
 }
 
+sdk::schema::Diagnostics validateNotEmpty(const sdk::cty::Value& value, const sdk::cty::Path& path) {
+  if (!value.AsString().empty()) return {};
+  return {sdk::schema::ErrorDiagnostic(
+      fmt::format("{} must not be empty", sdk::openapi::QuoteText(path.ToString())))};
+}
+
 sdk::schema::Diagnostics validateAllocationSlug(const sdk::cty::Value& value, const sdk::cty::Path& path) {
+  if (auto empty = validateNotEmpty(value, path); !empty.empty()) return empty;
   const std::string& text = value.AsString();
   if (text.find('/') == std::string::npos) return {};
   return {sdk::schema::ErrorDiagnostic(fmt::format(

@@ -14,7 +14,11 @@ sdk::schema::Diagnostics validateSubnet(const sdk::cty::Value& value, const sdk:
 sdk::schema::Diagnostics validateObjectStorageBucketVisibility(const sdk::cty::Value& value,
                                                                const sdk::cty::Path& path);
 
-// A slug without "/": the resource ID of an allocation or a claim joins the stack and the slug with "/", so a
+// A text that is not empty: for a value that names an object in the path of every request (a network ID, a
+// slug, a label), where an empty one would address the collection instead ("/networks//subnets").
+sdk::schema::Diagnostics validateNotEmpty(const sdk::cty::Value& value, const sdk::cty::Path& path);
+
+// A slug that is not empty and holds no "/": the resource ID of an allocation or a claim joins the stack and the slug with "/", so a
 // slug that holds one would make an ID that can never be split again.
 sdk::schema::Diagnostics validateAllocationSlug(const sdk::cty::Value& value, const sdk::cty::Path& path);
 

@@ -1,5 +1,6 @@
 // Requests per second against the local fake platform over keep-alive connections: through the whole
-// authenticated chain, through the REST runtime on top of it, and with plain libcurl for comparison.
+// authenticated chain (reads, and creates, which carry a body and are never sent twice), through the REST
+// runtime on top of it, and with plain libcurl for comparison.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* kPath = "/workload/v1/stacks/s-1/workloads";
 constexpr const char* kAnswer = R"({"workloads":[{"id":"w-1","name":"web"}],"pageInfo":{"totalCount":"1"}})";
+constexpr const char* kCreate = R"({"workload":{"name":"web","slug":"web"}})";
+constexpr const char* kCreated = R"({"workload":{"id":"w-1","name":"web","slug":"web"}})";
 
 fake::Platform& Platform() {
   static fake::Platform* platform = [] {
@@ -26,6 +29,8 @@ fake::Platform& Platform() {
     p->AcceptToken("bench-token");
     p->Route("GET", "/workload/v1/stacks/{stack_id}/workloads",
              [](const fake::Request&) { return fake::Reply::Json(200, kAnswer); });
+    p->Route("POST", "/workload/v1/stacks/{stack_id}/workloads",
+             [](const fake::Request&) { return fake::Reply::Json(200, kCreated); });
     return p;
   }();
   return *platform;
@@ -61,6 +66,27 @@ void BM_WholeChain(benchmark::State& state) {
     sdk::http::Request r;
     r.url = url;
     r.headers.Set("Accept", "application/json");
+    auto answer = client->Do(std::move(r));
+    if (!answer || answer->status != 200) {
+      state.SkipWithError(answer ? "unexpected status" : answer.error().message().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(answer->body.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Many creates through one client: each a POST with a JSON body.
+void BM_CreatesThroughChain(benchmark::State& state) {
+  auto client = Chain();
+  const std::string url = Platform().BaseURL() + kPath;
+  for (auto _ : state) {
+    sdk::http::Request r;
+    r.method = "POST";
+    r.url = url;
+    r.headers.Set("Accept", "application/json");
+    r.headers.Set("Content-Type", "application/json");
+    r.body = kCreate;
     auto answer = client->Do(std::move(r));
     if (!answer || answer->status != 200) {
       state.SkipWithError(answer ? "unexpected status" : answer.error().message().c_str());
@@ -133,6 +159,7 @@ void BM_PlainLibcurl(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WholeChain)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_CreatesThroughChain)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_RuntimeOverChain)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_PlainLibcurl)->Threads(1)->Threads(8)->UseRealTime();
 

@@ -23,6 +23,10 @@ sdk::schema::Diagnostics StepError(std::string message);
 // A failed API call: "<action>: <the error as NewCorvellanError puts it>".
 sdk::schema::Diagnostics CallError(std::string_view action, const sdk::Error& error);
 
+// An answer that names no object, refused before anything is stored so that empty texts never replace the
+// state: "<action>: the answer holds no <record> ID".
+sdk::schema::Diagnostics AnswerWithoutID(std::string_view action, std::string_view record);
+
 // Why a step reads an object: to refresh it, or to read back what a create or an update just wrote.
 enum class ReadFor { Refresh, Create, Update };
 // "the <what> was created but could not be read back", or "... updated ..." after an update.
@@ -37,18 +41,19 @@ bool IsNotFound(const sdk::Error& error) {
 }
 
 // What a failed read call leaves. A refresh that meets a 404 finds the object gone: the ID is cleared and
-// there is nothing to report. A read back follows a write that the platform accepted, so a 404 there (an
-// object the platform is still propagating) is an error that keeps the ID, "the <what> was created (or
-// updated) but could not be read back: <error>": answering no object would lose an object that exists, and
-// the host refuses a null object after a create or an update that reported no error. Any other failure is
-// "<action>: <error>".
+// there is nothing to report; any other failure of a refresh is "<action>: <error>". A read back follows a
+// write that the platform accepted, so any failure there (a 404 of an object the platform is still
+// propagating, a 5xx, a time-out) is an error that keeps the ID, "the <what> was created (or updated) but
+// could not be read back: <error>": the user learns that the write took effect, and answering no object
+// would lose an object that exists, which the host refuses after a create or an update that reported no
+// error.
 //
 // An update call that meets a 404 is reported like any other failure (CallError), for the same reason.
 template <class DefaultAnswer>
 sdk::schema::Diagnostics GoneOrFailed(const sdk::Error& error, sdk::schema::ResourceData& data,
                                       std::string_view action, std::string_view what, ReadFor purpose) {
-  if (!IsNotFound<DefaultAnswer>(error)) return CallError(action, error);
   if (purpose != ReadFor::Refresh) return CallError(UnreadAfterWrite(what, purpose), error);
+  if (!IsNotFound<DefaultAnswer>(error)) return CallError(action, error);
   data.SetId("");
   return {};
 }

@@ -75,6 +75,7 @@ Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& conf
   }
   const auto& bucket = got->Payload.Bucket;
   if (!bucket) return StepError("failed to read object storage bucket: the answer holds no bucket");
+  if (bucket->ID.empty()) return AnswerWithoutID("failed to read object storage bucket", "bucket");
   return Flatten(data, *bucket);
 }
 
@@ -102,7 +103,7 @@ Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const Config& co
 sdk::schema::Resource resourceObjectStorageBucket() {
   sdk::schema::Resource r;
   r.schema = {
-      {"label", Schema::String().Required().ForceNew()},
+      {"label", Schema::String().Required().ForceNew().Validate(validateNotEmpty)},
       {"region", Schema::String().Required().ForceNew()},
       {"visibility",
        Schema::String().Optional().Default(kPrivate).Validate(validateObjectStorageBucketVisibility)},
@@ -127,9 +128,7 @@ Diagnostics resourceObjectStorageBucketCreate(const sdk::Context& ctx, ResourceD
     auto created = Buckets(config).CreateBucket(std::move(params));
     if (!created) return CallError("failed to create object storage bucket", created.error());
     const auto& bucket = created->Payload.Bucket;
-    if (!bucket || bucket->ID.empty()) {
-      return StepError("failed to create object storage bucket: the answer holds no bucket ID");
-    }
+    if (!bucket || bucket->ID.empty()) return AnswerWithoutID("failed to create object storage bucket", "bucket");
     data.SetId(bucket->ID);
     // A new bucket is private; any other visibility is set by a second request.
     if (data.Get("visibility").AsString() != kPrivate) {

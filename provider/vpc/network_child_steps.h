@@ -50,8 +50,8 @@ struct NetworkChildSteps {
       if (!created) return CallError(failed, created.error());
       const auto& answered = K::record(created->Payload);
       if (!answered) return StepError(failed + ": the answer holds no " + What());
-      if (answered->NetworkID.empty()) return StepError(failed + ": the answer holds no network ID");
-      if (answered->ID.empty()) return StepError(failed + ": the answer holds no " + What() + " ID");
+      if (answered->NetworkID.empty()) return AnswerWithoutID(failed, "network");
+      if (answered->ID.empty()) return AnswerWithoutID(failed, K::kWhat);
       data.SetId(joinCompositeID(answered->NetworkID, answered->ID));
       return ReadBack(ctx, data, config, ReadFor::Create);
     });
@@ -121,6 +121,7 @@ struct NetworkChildSteps {
       if (!got) return GoneOrFailed<typename K::GetDefault>(got.error(), data, failed, K::kWhat, purpose);
       const auto& answered = K::record(got->Payload);
       if (!answered) return StepError(failed + ": the answer holds no " + What());
+      if (answered->ID.empty()) return AnswerWithoutID(failed, K::kWhat);
       if (auto checked = K::check(*answered); !checked)
         return StepError(failed + ": " + checked.error().message());
       if (data.Get("network_id").AsString().empty()) {

@@ -31,6 +31,10 @@ Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& conf
     return GoneOrFailed<GetNetworkDefault>(got.error(), data, "failed to read network", "network", purpose);
   const auto& network = got->Payload.Network;
   if (!network) return StepError("failed to read network: the answer holds no network");
+  if (network->ID.empty()) return AnswerWithoutID("failed to read network", "network");
+  // The ID the platform answers with: an import may name the network by its slug, and the subnets and routes
+  // that refer to the network's `id` need its ID.
+  data.SetId(network->ID);
   if (auto stored = flattenComputeNetwork(data, *network); !stored)
     return StepError(stored.error().message());
   return {};
@@ -88,7 +92,7 @@ Diagnostics resourceComputeVPCNetworkCreate(const sdk::Context& ctx, ResourceDat
     if (!created) return CallError("failed to create network", created.error());
     const auto& answered = created->Payload.Network;
     if (!answered) return StepError("failed to create network: the answer holds no network");
-    if (answered->ID.empty()) return StepError("failed to create network: the answer holds no network ID");
+    if (answered->ID.empty()) return AnswerWithoutID("failed to create network", "network");
     data.SetId(answered->ID);
     return Read(ctx, data, config, ReadFor::Create);
   });

@@ -1,6 +1,7 @@
 #include "provider/vpc/resource_corvellan_compute_vpc_network_subnet.h"
 
 #include "api/ipam/ipam_client/brenvoss_networking.h"
+#include "provider/validation.h"
 #include "provider/vpc/network_child_steps.h"
 #include "provider/vpc/structure_compute_network_subnet.h"
 
@@ -45,7 +46,7 @@ sdk::schema::Resource resourceComputeVPCNetworkSubnet() {
   r.schema = {
       {"name", Schema::String().Required()},
       {"slug", Schema::String().Optional().Computed().ForceNew()},
-      {"network_id", Schema::String().Required().ForceNew()},
+      {"network_id", Schema::String().Required().ForceNew().Validate(validateNotEmpty)},
       {"prefix", Schema::String().Required()},
       {"version", Schema::String().Computed()},
       {"labels", Schema::Map(Schema::String()).Optional()},

@@ -2,6 +2,7 @@
 
 #include "api/ipam/ipam_client/brenvoss_networking.h"
 #include "provider/common/resource_corvellan_core.h"
+#include "provider/validation.h"
 #include "provider/vpc/network_child_steps.h"
 #include "provider/vpc/structure_compute_route.h"
 
@@ -51,7 +52,7 @@ sdk::schema::Resource resourceComputeVPCRoute() {
   r.schema = {
       {"name", Schema::String().Required()},
       {"slug", Schema::String().Optional().Computed().ForceNew()},
-      {"network_id", Schema::String().Required().ForceNew()},
+      {"network_id", Schema::String().Required().ForceNew().Validate(validateNotEmpty)},
       {"destination_prefixes", Schema::List(Schema::String()).Required().MinItems(1)},
       {"gateway_selectors", GatewaySelectors().Optional()},
       {"version", Schema::String().Computed()},

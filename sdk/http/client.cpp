@@ -19,8 +19,11 @@ Result<Response> Client::Do(Request request) const {
   if (answer) return answer;
 
   Error cause = std::move(answer.error());
-  // The client's own limit fired (not the caller's context): say so rather than "context deadline exceeded".
-  if (cause.Find<ContextDoneDetail>() != nullptr && timeout_.count() > 0 && !caller.Done()) {
+  // The client's own limit fired (not the caller's context) during the exchange itself: say so rather than
+  // "context deadline exceeded". Where a layer wrapped the time-out in what it was doing ("cannot fetch
+  // token: ..."), its words stay: they say what stalled.
+  const bool bare = cause.cause() == nullptr;
+  if (bare && cause.Find<ContextDoneDetail>() != nullptr && timeout_.count() > 0 && !caller.Done()) {
     cause = Error(fmt::format("client timeout of {} exceeded", FormatDuration(timeout_)))
                 .With(ContextDoneDetail{true});
   }

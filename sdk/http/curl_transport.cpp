@@ -28,11 +28,6 @@ bool IsTokenChar(char c) {
 
 bool IsToken(std::string_view s) { return !s.empty() && std::ranges::all_of(s, IsTokenChar); }
 
-std::string LowerFirst(std::string s) {
-  if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
-  return s;
-}
-
 struct CurlSlist {
   curl_slist* list = nullptr;
   void Append(const std::string& line) {
@@ -40,6 +35,19 @@ struct CurlSlist {
   }
   ~CurlSlist() { curl_slist_free_all(list); }
 };
+
+// libcurl sends a request again on a fresh connection, unseen, when a reused connection fails before any
+// byte of the answer arrives. A write may already have taken effect by then (a second create makes a second
+// object), so only a read may go again. The hook runs each time a request is about to be sent.
+struct Sendings {
+  bool resendable;
+  int count = 0;
+};
+
+int OnPrerequest(void* user, char*, char*, int, int) {
+  auto* s = static_cast<Sendings*>(user);
+  return ++s->count > 1 && !s->resendable ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+}
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   static_cast<Response*>(user)->body.append(data, size * count);
@@ -178,6 +186,9 @@ Result<Response> CurlTransport::RoundTrip(Request request) const {
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, &response);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
+  Sendings sendings{.resendable = request.method == "GET" || request.method == "HEAD"};
+  curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, OnPrerequest);
+  curl_easy_setopt(e, CURLOPT_PREREQDATA, &sendings);
 
   const std::string& m = request.method;
   if (m == "GET" && request.body.empty()) {
@@ -227,9 +238,12 @@ Result<Response> CurlTransport::RoundTrip(Request request) const {
 
   if (failure) return Fail(*failure);
   if (!result) return Fail("transfer ended without a result");
+  if (*result == CURLE_ABORTED_BY_CALLBACK && sendings.count > 1) {
+    return Fail(fmt::format("the connection failed before any answer arrived; {} is not sent twice", m));
+  }
   if (*result != CURLE_OK) {
     std::string text = errbuf[0] != '\0' ? std::string(errbuf) : std::string(curl_easy_strerror(*result));
-    return Fail(LowerFirst(std::move(text)));
+    return Fail(LowerFirstLetter(std::move(text)));
   }
   response.status = static_cast<int>(status);
   return response;

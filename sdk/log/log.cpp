@@ -70,11 +70,12 @@ Level ParseLevelName(const char* v) {
 }  // namespace
 
 Tagged ParseTag(std::string_view line) {
-  static constexpr std::array<std::pair<std::string_view, Level>, 6> kTags{{
+  static constexpr std::array<std::pair<std::string_view, Level>, 7> kTags{{
       {"[TRACE]", Level::Trace},
       {"[DEBUG]", Level::Debug},
       {"[INFO]", Level::Info},
       {"[WARN]", Level::Warn},
+      {"[WARNING]", Level::Warn},
       {"[ERROR]", Level::Error},
       {"[ERR]", Level::Error},
   }};

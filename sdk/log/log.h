@@ -12,8 +12,9 @@ namespace sdk::log {
 
 enum class Level { Trace = 0, Debug, Info, Warn, Error, Off };
 
-// Writes one line. Recognised tags ("[TRACE]", "[DEBUG]", "[INFO]", "[WARN]", "[ERROR]", "[ERR]") give the
-// level and are removed; any other line is written whole at info level. Thread-safe; one write per line.
+// Writes one line. Recognised tags ("[TRACE]", "[DEBUG]", "[INFO]", "[WARN]" or "[WARNING]", "[ERROR]",
+// "[ERR]") give the level and are removed; any other line is written whole at info level. Thread-safe; one
+// write per line.
 void Line(std::string_view text);
 
 template <class... A>

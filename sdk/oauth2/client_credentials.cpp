@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "sdk/base/utf8.h"
 #include "sdk/http/url.h"
 
 namespace sdk::oauth2 {
@@ -22,11 +23,42 @@ constexpr auto kWaitSlice = 20ms;
 // token that lasts a century never needs refreshing anyway.
 constexpr double kMaxLifetimeSeconds = 100.0 * 365 * 24 * 3600;
 
-// The RFC 6749 error code of a refusal, when the body carries one.
-std::string RefusalCode(const http::Response& r) {
-  auto j = nlohmann::json::parse(r.body, nullptr, false);
-  if (j.is_object() && j.contains("error") && j["error"].is_string()) return j["error"].get<std::string>();
+// The longest piece of an answer's text that a refusal's message quotes.
+constexpr size_t kMaxQuotedBody = 200;
+
+// A text member of a refusal's JSON body (RFC 6749: "error", "error_description"), when it carries one.
+std::string RefusalMember(const nlohmann::json& body, const char* member) {
+  if (auto it = body.find(member); it != body.end() && it->is_string()) return it->get<std::string>();
   return "";
+}
+
+// The answer's text on one line, cut short at a character's boundary.
+std::string OneLine(std::string_view body) {
+  std::string line;
+  for (size_t i = 0; i < body.size() && line.size() < kMaxQuotedBody;) {
+    Rune rune = DecodeRune(body.substr(i));
+    const bool control = rune.code_point >= 0 && rune.code_point < 0x20;
+    line += control ? std::string(" ") : ValidUTF8(body.substr(i, rune.length));
+    i += rune.length;
+  }
+  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+// "cannot fetch token: 500 Internal Server Error (server_error)": the status, then what the answer says of
+// it: its reason phrase or, where it has none (HTTP/2 never sends one), its description or its own text,
+// then the RFC 6749 error code.
+std::string RefusalText(const http::Response& r) {
+  const auto body = nlohmann::json::parse(r.body, nullptr, false);
+  const std::string code = body.is_object() ? RefusalMember(body, "error") : "";
+  std::string said = r.reason;
+  if (said.empty() && body.is_object()) said = RefusalMember(body, "error_description");
+  if (said.empty() && code.empty()) said = OneLine(r.body);
+  std::string text = fmt::format("cannot fetch token: {}", r.status);
+  if (!said.empty()) text += " " + said;
+  if (!code.empty()) text += fmt::format(" ({})", code);
+  return text;
 }
 
 Result<Token> ParseToken(std::string_view body) {
@@ -96,9 +128,7 @@ class ClientCredentialsSource final : public TokenSource {
     auto answer = config_.client->Do(std::move(r));
     if (!answer) return Fail(Error::Wrap("cannot fetch token", std::move(answer.error())));
     if (answer->status < 200 || answer->status > 299) {
-      std::string code = RefusalCode(*answer);
-      std::string text = fmt::format("cannot fetch token: {} {}", answer->status, answer->reason);
-      if (!code.empty()) text += fmt::format(" ({})", code);
+      std::string text = RefusalText(*answer);
       return Fail(Error(std::move(text)).With(RetrieveError{std::move(*answer)}));
     }
     return ParseToken(answer->body);

@@ -94,9 +94,11 @@ std::vector<Row> Build() {
           is::GetWorkloadInstancesParams{}
               .WithStackID(kStack)
               .WithWorkloadID(kWorkload)
+              .WithPageRequestAfter("c/2")
               .WithPageRequestFilter("a=b")
               .WithPageRequestSortBy("name desc"),
-          wl_path + "/%2E%2E/instances", "page_request.filter=a%3Db&page_request.sort_by=name+desc", page),
+          wl_path + "/%2E%2E/instances",
+          "page_request.after=c%2F2&page_request.filter=a%3Db&page_request.sort_by=name+desc", page),
       MakeRow<is::RestartInstanceOperation>(
           "RestartInstance", "instances", "POST",
           "/workload/v1/stacks/{stack_id}/workloads/{workload_id}/instances/{instance_name}/power/restart",

@@ -168,6 +168,38 @@ TEST_F(BadInputE2E, ConfigurationsThePlatformCannotTakeAreRefusedAtValidation) {
   EXPECT_THAT(platform_.Requests(), ::testing::IsEmpty());
 }
 
+// An empty text where every request's path takes it would address something else (".../networks//subnets"):
+// refused at validation, naming the attribute.
+TEST_F(BadInputE2E, AnEmptyTextThatARequestPathTakesIsRefusedNamingTheAttribute) {
+  Configure();
+  struct Case {
+    const char* type;
+    json config;
+    std::string summary;
+  };
+  const std::vector<Case> cases = {
+      {"corvellan_compute_vpc_network_subnet", {{"name", "Front"}, {"network_id", ""}, {"prefix", "10.0.1.0/24"}},
+       "\"network_id\" must not be empty"},
+      {"corvellan_compute_vpc_route",
+       {{"name", "Out"}, {"network_id", ""}, {"destination_prefixes", {"0.0.0.0/0"}}},
+       "\"network_id\" must not be empty"},
+      {"corvellan_compute_network_allocation",
+       json::parse(R"({"name": "Edge", "slug": "", "allocation_class": "public", "ip_family": "IPv4",
+                       "prefix_length": 28, "reclaim_policy": [{"action": "DELETE"}]})"),
+       "\"slug\" must not be empty"},
+      {"corvellan_compute_network_allocation_claim",
+       json::parse(R"({"name": "Edge", "slug": "", "ip_family": "IPv4", "prefix_length": 32,
+                       "allocation": [{"name": "pool"}]})"),
+       "\"slug\" must not be empty"},
+      {"corvellan_object_storage_bucket", {{"label", ""}, {"region", "eu-west"}}, "\"label\" must not be empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_THAT(Validate(Config(c.config, c.type), c.type), ::testing::ElementsAre(c.summary));
+  }
+  EXPECT_THAT(platform_.Requests(), ::testing::IsEmpty());
+}
+
 // A number that is unknown at validation (it comes from another resource) and turns out too large at apply
 // fails the apply with the same text, and nothing is sent.
 TEST_F(BadInputE2E, ANumberKnownOnlyAtApplyIsCheckedBeforeAnythingIsSent) {

@@ -23,7 +23,7 @@ TEST(ValidateSubnet, CIDRBlocks) {
   }
   for (const std::string bad :
        {"10.0.0.1", "10.0.0.0/33", "10.0.0.256/8", "", "010.0.0.0/8", "10.0.0/8", "2001:db8::/129",
-        "1::2::3/64", "fe80::1%eth0/64", "10.0.0.0/+8", "10.0.0.0/"}) {
+        "1::2::3/64", "1:2:3:4:5:6:7/64", "fe80::1%eth0/64", "10.0.0.0/+8", "10.0.0.0/"}) {
     EXPECT_EQ(Check(provider::validateSubnet, bad, path),
               "could not parse '" + bad + "' as a valid CIDR: invalid CIDR address: " + bad)
         << bad;

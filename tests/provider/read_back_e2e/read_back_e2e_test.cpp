@@ -1,9 +1,11 @@
-// The read that ends a create or an update, for every resource type, through the plugin binary against one
-// fake platform of all three APIs: when the platform answers it with a 404 (an object it accepted but still
-// propagates), the step fails with the API's text and keeps the ID, so that the host keeps the object; it
-// never answers a null object, which the host refuses after a create or an update.
+// The reads of every resource type, through the plugin binary against one fake platform of all three APIs.
+// When the platform fails the read that ends a create or an update (a 404 of an object it accepted but still
+// propagates, a 5xx), the step says the write took effect, fails with the API's text and keeps the ID, so
+// that the host keeps the object; it never answers a null object, which the host refuses after a create or
+// an update. A read answered with an object that lacks its ID is refused and leaves the state as it was.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -37,6 +39,12 @@ class ReadBackE2E : public hostrun::ResourceE2E {
         allocations_(platform_, networking_.Store(), operations_),
         storage_(platform_) {}
 
+  // A network for the subnet and the route.
+  std::string SeedNetwork() {
+    return networking_.Store().Seed(networking_.Networks(), {kStack},
+                                    {{"name", "core"}, {"slug", "core"}, {"rootSubnet", "10.0.0.0/16"}})["id"];
+  }
+
   fake::WorkloadAPI workloads_;
   fake::NetworkingAPI networking_;
   fake::OperationsAPI operations_;
@@ -67,12 +75,10 @@ std::vector<std::string> Unknown(std::vector<std::string_view> blocks) {
   return out;
 }
 
-TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheObject) {
+// Every resource type, its subnet and route in `network`.
+std::vector<Resource> Resources(const std::string& network) {
   using fake::AllocationAPI;
   using fake::NetworkingAPI;
-  const std::string network =
-      networking_.Store().Seed(networking_.Networks(), {kStack},
-                               {{"name", "core"}, {"slug", "core"}, {"rootSubnet", "10.0.0.0/16"}})["id"];
   constexpr std::string_view kAssignments = ".network_interface[0].assignments";
   const std::vector<std::string> status = Unknown({".status"});
   const std::vector<std::string> status_kept = {hostrun::KeptBlocks("plan", ".status")};
@@ -80,7 +86,7 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
   const std::vector<std::string> status_updated = {hostrun::KeptBlocks("plan", ".status"),
                                                    hostrun::KeptBlocks("final plan", ".status")};
   const json renamed = {{"name", "Renamed"}};
-  const Resource resources[] = {
+  return {
       {"corvellan_compute_workload",
        "workload",
        fake::WorkloadAPI::kWorkloads,
@@ -150,8 +156,12 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
        {{"visibility", "PUBLIC"}},
        {}, {}, {}},
   };
+}
+
+TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheObject) {
+  const std::string network = SeedNetwork();
   const fake::Reply not_yet = fake::Reply::Json(404, kNotYet);
-  for (const Resource& r : resources) {
+  for (const Resource& r : Resources(network)) {
     SCOPED_TRACE(r.type);
     const std::string collection(r.collection), object(r.object);
     platform_.ScriptAfter("POST", collection, "GET", object, not_yet);
@@ -180,6 +190,56 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
     // The platform holds the update: once it is visible, the next plan has nothing to do.
     host_->ExpectTolerated(r.settled);
     EXPECT_EQ(PlanAction(r.type, updated.object, changed), Action::NoOp);
+  }
+}
+
+TEST_F(ReadBackE2E, AnyFailureOfTheReadThatEndsACreateSaysTheObjectWasCreated) {
+  const fake::Reply unavailable = fake::Reply::Json(503, fake::Platform::StatusBody(14, "try again"));
+  for (const Resource& r : Resources(SeedNetwork())) {
+    SCOPED_TRACE(r.type);
+    platform_.ScriptAfter("POST", std::string(r.collection), "GET", std::string(r.object), unavailable);
+    host_->ExpectTolerated(r.created);
+    auto created = Apply(r.type, Nothing(r.type), r.config);
+    EXPECT_EQ(OnlyError(created.diagnostics),
+              fmt::format("the {} was created but could not be read back: a 503 error was returned from "
+                          "Corvellan: \"try again\"",
+                          r.what));
+    ASSERT_FALSE(created.object.state.IsNull());
+    EXPECT_FALSE(Id(created.object).empty());
+  }
+}
+
+// `{"network":{}}` would write empty texts into state, and the next plan would replace the object.
+TEST_F(ReadBackE2E, AReadAnswerWithoutTheObjectsIDIsRefusedAndKeepsTheState) {
+  struct Empty {
+    const char* type;
+    const char* answer;
+    const char* message;
+    std::vector<std::string> created;  // the tolerated problems of the create
+  };
+  const std::string slug_annotation(fake::NetworkingAPI::kNetworkSlugAnnotation);
+  const Empty empties[] = {
+      {"corvellan_compute_vpc_network", R"({"network":{}})", "failed to read network: the answer holds no network ID", {}},
+      {"corvellan_compute_vpc_network_subnet", R"({"subnet":{}})",
+       "failed to read subnet: the answer holds no subnet ID", {}},
+      {"corvellan_compute_vpc_route", R"({"route":{}})",
+       "failed to read route: the answer holds no route ID",
+       {"apply: .annotations[\"" + slug_annotation + "\"]: new element \"" + slug_annotation + "\" has appeared"}},
+      {"corvellan_object_storage_bucket", R"({"bucket":{}})",
+       "failed to read object storage bucket: the answer holds no bucket ID", {}},
+  };
+  const std::vector<Resource> resources = Resources(SeedNetwork());
+  for (const Empty& e : empties) {
+    SCOPED_TRACE(e.type);
+    const auto r = std::ranges::find_if(resources, [&](const Resource& r) { return r.type == std::string(e.type); });
+    ASSERT_NE(r, resources.end());
+    host_->ExpectTolerated(e.created);
+    auto created = Create(r->type, r->config);
+    platform_.Script("GET", std::string(r->object), fake::Reply::Json(200, e.answer));
+    auto refused = host_->Refresh(r->type, created.object);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message(), std::string("ReadResource: ") + e.message);
+    EXPECT_EQ(PlanAction(r->type, created.object, r->config), Action::NoOp);
   }
 }
 

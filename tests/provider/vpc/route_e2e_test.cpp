@@ -184,9 +184,9 @@ TEST_F(RouteE2E, AnAnswerWithoutTheRouteOrWithNullSelectorsIsAnError) {
   const std::string failed = "ReadResource: failed to read route: ";
   const Case cases[] = {
       {"{}", failed + "the answer holds no route"},
-      {R"({"route":{"name":"x","gatewaySelectors":[null]}})",
+      {R"({"route":{"id":"x","name":"x","gatewaySelectors":[null]}})",
        failed + "the answer holds a null gateway selector"},
-      {R"({"route":{"name":"x","gatewaySelectors":[{"interfaceSelectors":[null]}]}})",
+      {R"({"route":{"id":"x","name":"x","gatewaySelectors":[{"interfaceSelectors":[null]}]}})",
        failed + "the answer holds a null interface selector"},
   };
   for (const Case& c : cases) {
@@ -265,6 +265,39 @@ TEST_F(VpcE2E, MalformedCompositeIDsFailBeforeAnyRequestNamingTheID) {
       }
     }
   }
+}
+
+// A network imported by its slug holds its ID, so that the subnet and the route that refer to its `id`, each
+// imported by "<network ID>/<ID>", keep their network: the plan of the whole configuration is empty.
+TEST_F(VpcE2E, ANetworkImportedBySlugAndItsSubnetAndRouteImportedPlanNothing) {
+  const json network = {{"name", "Core"}, {"slug", "core"}, {"root_subnet", "10.0.0.0/16"}};
+  auto created_network = Create(kNetwork, network);
+  const std::string network_id = Id(created_network.object);
+  const json subnet = {{"name", "Front"}, {"network_id", network_id}, {"prefix", "10.0.1.0/24"}};
+  const json route = {{"name", "Out"},
+                      {"network_id", network_id},
+                      {"destination_prefixes", {"0.0.0.0/0"}},
+                      {"annotations", {{"owner", "ops"}}}};
+  auto created_subnet = Create(kSubnet, subnet);
+  host_->ExpectTolerated(
+      {"apply: .annotations[\"" + kSlugAnnotation + "\"]: new element \"" + kSlugAnnotation + "\" has appeared"});
+  auto created_route = Create(kRoute, route);
+
+  auto imported_network = host_->Import(kNetwork, "core");
+  ASSERT_TRUE(imported_network) << imported_network.error().message();
+  EXPECT_EQ(Id(imported_network->object), network_id);
+  EXPECT_EQ(imported_network->object.state, created_network.object.state);
+  auto imported_subnet = host_->Import(kSubnet, Id(created_subnet.object));
+  ASSERT_TRUE(imported_subnet) << imported_subnet.error().message();
+  auto imported_route = host_->Import(kRoute, Id(created_route.object));
+  ASSERT_TRUE(imported_route) << imported_route.error().message();
+
+  // The configuration refers to the network's `id` as the imported state holds it.
+  json subnet_ref = subnet, route_ref = route;
+  subnet_ref["network_id"] = route_ref["network_id"] = Id(imported_network->object);
+  EXPECT_EQ(PlanAction(kNetwork, imported_network->object, network), Action::NoOp);
+  EXPECT_EQ(PlanAction(kSubnet, imported_subnet->object, subnet_ref), Action::NoOp);
+  EXPECT_EQ(PlanAction(kRoute, imported_route->object, route_ref), Action::NoOp);
 }
 
 }  // namespace

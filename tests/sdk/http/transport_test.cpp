@@ -179,6 +179,41 @@ TEST_F(Transport, DroppedConnectionIsAnError) {
   EXPECT_TRUE(client.Do(Make("GET", "/echo")));
 }
 
+// The platform takes a request on a reused connection and closes it without answering. libcurl would send
+// the request again on a fresh connection, unseen; a write may already have taken effect, so it fails with
+// the transport's error instead, and only a read goes again.
+TEST_F(Transport, AWriteIsNeverSentTwiceAReadIsSentAgain) {
+  for (const char* method : {"PUT", "PATCH", "DELETE"}) {
+    platform.Route(method, "/echo", [](const fake::Request& r) { return fake::Reply::Json(200, r.body); });
+  }
+  fake::Reply drop;
+  drop.drop = true;
+  for (const std::string method : {"POST", "PUT", "PATCH", "DELETE", "GET"}) {
+    SCOPED_TRACE(method);
+    Client client(Trusting());
+    ASSERT_TRUE(client.Do(Make("GET", "/echo")));  // opens the connection the next request reuses
+    const auto reused = platform.Requests("/echo").back().connection;
+    platform.ClearRequests();
+    platform.Script(method, "/echo", drop);
+    auto answer = client.Do(Make(method, "/echo", method == "GET" || method == "DELETE" ? "" : "{}"));
+    auto seen = platform.Requests("/echo");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].connection, reused);
+    if (method == "GET") {
+      ASSERT_TRUE(answer) << answer.error().message();
+      EXPECT_EQ(answer->status, 200);
+      ASSERT_EQ(seen.size(), 2u);
+      EXPECT_NE(seen[0].connection, seen[1].connection);
+    } else {
+      ASSERT_FALSE(answer);
+      EXPECT_EQ(answer.error().message(),
+                method + " \"" + platform.BaseURL() + "/echo\": the connection failed before any answer arrived; " +
+                    method + " is not sent twice");
+      EXPECT_EQ(seen.size(), 1u);
+    }
+  }
+}
+
 TEST_F(Transport, ConcurrentRequestsShareThePool) {
   auto transport = Trusting();
   constexpr int kThreads = 8, kEach = 25;

@@ -22,9 +22,9 @@ TEST(Log, TagsGiveTheHostLevel) {
     std::string in, level, message;
   };
   const std::vector<Case> cases = {
-      {"[DEBUG] a", "debug", "a"}, {"[ERR] b", "error", "b"},   {"[WARNING] c", "info", "[WARNING] c"},
+      {"[DEBUG] a", "debug", "a"}, {"[ERR] b", "error", "b"},   {"[WARNING] c", "warn", "c"},
       {"plain", "info", "plain"},  {"[TRACE] t", "trace", "t"}, {"[INFO] i", "info", "i"},
-      {"[WARN] w", "warn", "w"},   {"[ERROR] e", "error", "e"},
+      {"[WARN] w", "warn", "w"},   {"[ERROR] e", "error", "e"}, {"[WARNINGS] x", "info", "[WARNINGS] x"},
   };
   for (const auto& c : cases) {
     Captured cap;

@@ -41,8 +41,9 @@ class TokenSources : public ::testing::Test {
     });
   }
 
-  sdk::Result<sdk::http::Response> Get(const TokenSourcePtr& source) {
-    sdk::http::Client client(std::make_shared<BearerTransport>(source, curl));
+  sdk::Result<sdk::http::Response> Get(const TokenSourcePtr& source,
+                                       std::chrono::nanoseconds timeout = sdk::http::kDefaultClientTimeout) {
+    sdk::http::Client client(std::make_shared<BearerTransport>(source, curl), timeout);
     sdk::http::Request r;
     r.url = platform.BaseURL() + std::string(kPath);
     return client.Do(std::move(r));
@@ -129,6 +130,46 @@ TEST_F(TokenSources, RefusalsKeepTheEndpointStatus) {
     EXPECT_EQ(e.message().find(c.secret), std::string::npos);
     EXPECT_TRUE(platform.Requests(kPath).empty()) << "the API request went out without a token";
   }
+}
+
+// A refusal says what the answer says of it: its reason phrase or, where the status line has none (HTTP/2,
+// some proxies), the answer's description or its own text.
+TEST_F(TokenSources, RefusalsWithoutAReasonPhraseCarryTheAnswersText) {
+  struct Case {
+    std::optional<std::string> reason;
+    std::string body, text;
+  };
+  const std::vector<Case> cases = {
+      {"", "token service down\r\n", "cannot fetch token: 500 token service down"},
+      {"", R"({"error":"server_error","error_description":"try later"})",
+       "cannot fetch token: 500 try later (server_error)"},
+      {"", R"({"error":"server_error"})", "cannot fetch token: 500 (server_error)"},
+      {"", "", "cannot fetch token: 500"},
+      {std::nullopt, "token service down", "cannot fetch token: 500 Internal Server Error"},
+  };
+  for (const auto& c : cases) {
+    fake::Reply reply = fake::Reply::Json(500, c.body);
+    reply.reason = c.reason;
+    platform.Script("POST", std::string(fake::Platform::kTokenPath), reply);
+    auto answer = Get(Credentials());
+    ASSERT_FALSE(answer) << c.body;
+    EXPECT_EQ(answer.error().message(), "GET \"" + platform.BaseURL() + std::string(kPath) + "\": " + c.text);
+  }
+}
+
+// A token endpoint that stalls past the request's limit: the error says the token could not be fetched, not
+// only that the request ran out of time.
+TEST_F(TokenSources, AStalledTokenEndpointIsNamedInTheTimeOut) {
+  fake::Reply stalled = fake::Reply::Json(200, R"({"access_token":"late"})");
+  stalled.delay = 2s;
+  platform.Script("POST", std::string(fake::Platform::kTokenPath), stalled);
+  auto answer = Get(Credentials(), 200ms);
+  ASSERT_FALSE(answer);
+  const std::string& text = answer.error().message();
+  EXPECT_TRUE(text.starts_with("GET \"" + platform.BaseURL() + std::string(kPath) + "\": cannot fetch token: POST \"" +
+                               platform.TokenURL() + "\": "))
+      << text;
+  EXPECT_TRUE(platform.Requests(kPath).empty());
 }
 
 TEST_F(TokenSources, UnusableTokenAnswersAreErrors) {

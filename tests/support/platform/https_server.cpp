@@ -287,7 +287,8 @@ void HttpsServer::Serve(int fd, size_t id) {
     if (reply.drop || !Pause(reply.delay)) break;
 
     std::string out =
-        "HTTP/1.1 " + std::to_string(reply.status) + " " + std::string(Reason(reply.status)) + "\r\n";
+        "HTTP/1.1 " + std::to_string(reply.status) + " " +
+        (reply.reason ? *reply.reason : std::string(Reason(reply.status))) + "\r\n";
     bool has_body = reply.status != 204 && reply.status != 304 && reply.status >= 200;
     if (has_body) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     for (const auto& [k, v] : reply.headers) out += k + ": " + v + "\r\n";

@@ -46,6 +46,7 @@ struct Reply {
   std::chrono::milliseconds delay{0};       // waits this long before the status line
   std::chrono::milliseconds body_delay{0};  // sends headers and half the body, waits, then the rest
   bool drop = false;                        // closes the connection without answering
+  std::optional<std::string> reason;        // the status line's reason phrase; unset: the status's usual one
 
   static Reply Json(int status, std::string body);
 };
