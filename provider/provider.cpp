@@ -80,9 +80,4 @@ sdk::schema::ConfigureResult configureProvider(const sdk::schema::ResourceData& 
   return {.meta = std::shared_ptr<const Config>(std::move(c)), .diagnostics = std::move(diagnostics)};
 }
 
-const Config* ConfigFromMeta(const sdk::schema::Meta& meta) {
-  const auto* held = std::any_cast<std::shared_ptr<const Config>>(&meta);
-  return held != nullptr ? held->get() : nullptr;
-}
-
 }  // namespace provider

@@ -16,7 +16,4 @@ sdk::schema::Provider Provider();
 sdk::schema::ConfigureResult configureProvider(const sdk::schema::ResourceData& settings,
                                                std::string_view terraformVersion);
 
-// The Config inside a meta value that configureProvider returned; null for any other value.
-const Config* ConfigFromMeta(const sdk::schema::Meta& meta);
-
 }  // namespace provider
