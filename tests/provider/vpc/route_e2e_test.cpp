@@ -2,7 +2,7 @@
 // and routes share.
 #include <fmt/format.h>
 
-#include "tests/provider/vpc/vpc_fixture.h"
+#include "tests/support/vpc_e2e/vpc_fixture.h"
 
 namespace vpc_e2e {
 namespace {
