@@ -29,9 +29,7 @@ sdk::schema::SchemaMap Settings() {
   };
 }
 
-// Resource types, each registered under its name by the issue that brings it, in this order: compute
-// workload, VPC network, VPC network subnet, VPC route, network policy, object storage bucket, network
-// allocation, network allocation claim.
+// The resource types the provider serves, each under the name a configuration gives it.
 std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
   return {
       {"corvellan_compute_workload", resourceComputeWorkload()},

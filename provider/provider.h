@@ -1,4 +1,4 @@
-// The Corvellan provider definition: the five settings, the resource registry and the configure hook.
+// The Corvellan provider definition: its settings, the resource registry and the configure hook.
 #pragma once
 
 #include <string_view>
