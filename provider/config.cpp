@@ -110,4 +110,9 @@ sdk::Result<ConfigWarnings> LoadAndValidate(Config& c, std::string_view terrafor
   return warnings;
 }
 
+const Config* ConfigFromMeta(const sdk::schema::Meta& meta) {
+  const auto* held = std::any_cast<std::shared_ptr<const Config>>(&meta);
+  return held != nullptr ? held->get() : nullptr;
+}
+
 }  // namespace provider

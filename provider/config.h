@@ -13,6 +13,7 @@
 #include "sdk/base/error.h"
 #include "sdk/http/client.h"
 #include "sdk/oauth2/token.h"
+#include "sdk/schema/schema.h"
 
 namespace provider {
 
@@ -54,5 +55,9 @@ sdk::Result<sdk::oauth2::TokenSourcePtr> getTokenSource(const Config& c, ConfigW
 // limit.
 std::shared_ptr<const sdk::http::Client> NewAuthenticatedClient(sdk::oauth2::TokenSourcePtr source,
                                                                 std::string_view terraformVersion);
+
+// The Config inside the meta value that the provider's configure hook returns (a shared, read-only Config);
+// null for any other value.
+const Config* ConfigFromMeta(const sdk::schema::Meta& meta);
 
 }  // namespace provider

@@ -29,9 +29,7 @@ sdk::schema::SchemaMap Settings() {
   };
 }
 
-// Resource types, each registered under its name by the issue that brings it, in this order: compute
-// workload, VPC network, VPC network subnet, VPC route, network policy, object storage bucket, network
-// allocation, network allocation claim.
+// The resource types the provider serves, each under the name a configuration gives it.
 std::map<std::string, sdk::schema::Resource, std::less<>> Registry() {
   return {
       {"corvellan_compute_workload", resourceComputeWorkload()},
@@ -78,11 +76,6 @@ sdk::schema::ConfigureResult configureProvider(const sdk::schema::ResourceData& 
   sdk::schema::Diagnostics diagnostics;
   for (auto& w : *warnings) diagnostics.push_back(sdk::schema::WarningDiagnostic(std::move(w)));
   return {.meta = std::shared_ptr<const Config>(std::move(c)), .diagnostics = std::move(diagnostics)};
-}
-
-const Config* ConfigFromMeta(const sdk::schema::Meta& meta) {
-  const auto* held = std::any_cast<std::shared_ptr<const Config>>(&meta);
-  return held != nullptr ? held->get() : nullptr;
 }
 
 }  // namespace provider

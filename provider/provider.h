@@ -1,4 +1,4 @@
-// The Corvellan provider definition: the five settings, the resource registry and the configure hook.
+// The Corvellan provider definition: its settings, the resource registry and the configure hook.
 #pragma once
 
 #include <string_view>
@@ -15,8 +15,5 @@ sdk::schema::Provider Provider();
 // failed check is the one diagnostic "unable to validate configuration: <reason>" and no meta value.
 sdk::schema::ConfigureResult configureProvider(const sdk::schema::ResourceData& settings,
                                                std::string_view terraformVersion);
-
-// The Config inside a meta value that configureProvider returned; null for any other value.
-const Config* ConfigFromMeta(const sdk::schema::Meta& meta);
 
 }  // namespace provider

@@ -2,24 +2,22 @@
 
 #include <fmt/format.h>
 
+#include "provider/common/block_record.h"
+
 namespace provider {
 
 namespace cty = sdk::cty;
 
-std::string memberPath(std::string_view place, std::string_view member) {
-  return fmt::format("{}.{}", place, member);
-}
-
 CurrentKey keyMember(std::string member) {
   return [member = std::move(member)](const sdk::schema::ResourceData& data, const std::string& element) {
-    return std::optional<std::string>(data.Get(memberPath(element, member)).AsString());
+    return std::optional<std::string>(data.Get(record::At(element, member)).AsString());
   };
 }
 
 OrderedList::OrderedList(const sdk::schema::ResourceData* data, std::string path, const CurrentKey& key)
     : path_(std::move(path)) {
   if (data == nullptr) return;
-  int64_t count = data->Get(memberPath(path_, "#")).AsNumber().ToInt64().value_or(0);
+  int64_t count = data->Get(record::At(path_, "#")).AsNumber().ToInt64().value_or(0);
   slots_.resize(count > 0 ? static_cast<size_t>(count) : 0);
   for (size_t i = 0; i < slots_.size(); ++i) {
     // A later element with the same key takes the entry: the earlier position stays empty.

@@ -20,9 +20,6 @@ namespace provider {
 // Where a placed item stands in the current list ("container.2"), or nothing when the list lacks it.
 using ElementPath = std::optional<std::string>;
 
-// The flat key of a member under a place: "container.2" and "port" give "container.2.port".
-std::string memberPath(std::string_view place, std::string_view member);
-
 // Reads a current element's key: given the element path, the text the element is known by, or nothing when
 // the element cannot be known by one (it is left out of the index).
 using CurrentKey = std::function<std::optional<std::string>(const sdk::schema::ResourceData& data,

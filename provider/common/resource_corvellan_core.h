@@ -1,10 +1,11 @@
 // Schema blocks that several resources share: the selector term, the reclaim policy, the status condition,
 // the resource binding and a claim's choice of allocation, each the element of a list that its user declares
-// with its own presence and item limits, and the validation hooks of lists of blocks. Every builder returns
-// a new block that nothing else shares.
+// with its own presence and item limits, the validation hooks of lists of blocks and the diff suppression of
+// annotations the platform adds. Every builder returns a new block that nothing else shares.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/schema/schema.h"
@@ -42,5 +43,15 @@ sdk::schema::ValidateFunc validateBlockHoldsOneOf(std::vector<std::string> membe
 // A hook for an optional + computed block that only the platform fills (a workload's instances, a status):
 // refuses any configured block, naming it. Accepted, such a block would plan a change on every run.
 sdk::schema::ValidateFunc validatePlatformFilledBlock();
+
+// The core of an `annotations` diff-suppression hook: true for the annotation count ("annotations.%") and for
+// every entry whose key `ignored(key)` accepts, whatever the values; false for every other attribute key.
+template <class Ignored>
+bool suppressAnnotationEntries(std::string_view key, const Ignored& ignored) {
+  constexpr std::string_view kPrefix = "annotations.";
+  if (!key.starts_with(kPrefix)) return false;
+  std::string_view entry = key.substr(kPrefix.size());
+  return entry == "%" || ignored(entry);
+}
 
 }  // namespace provider

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "provider/config.h"
-#include "provider/provider.h"
 #include "sdk/base/context.h"
 #include "sdk/base/error.h"
 #include "sdk/schema/diagnostics.h"

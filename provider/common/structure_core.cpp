@@ -91,8 +91,6 @@ std::vector<std::string> convertToStringArray(const cty::Value& list) {
   return out;
 }
 
-std::vector<std::string> convertSetToStringArray(const cty::Value& set) { return convertToStringArray(set); }
-
 V1StringMapEntry convertToStringMap(const cty::Value& map) { return ToMap<V1StringMapEntry>(map); }
 Metav1StringMapEntry convertToMetaV1StringMap(const cty::Value& map) {
   return ToMap<Metav1StringMapEntry>(map);
@@ -129,9 +127,6 @@ cty::Value flattenIPFamilies(const oa::List<V1IPFamily>& families) {
   return flattenStringArray(texts);
 }
 
-cty::Value flattenComputeMatchExpressions(const oa::List<V1MatchExpression>& expressions) {
-  return FromExpressions<V1MatchExpression>(expressions);
-}
 cty::Value flattenComputeMatchExpressionsOrdered(const oa::List<V1MatchExpression>& expressions) {
   return FromExpressions<V1MatchExpression>(expressions);
 }

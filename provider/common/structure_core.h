@@ -33,9 +33,9 @@ using workload_models::V1StringMapEntry;
 // The state type of one selector term.
 const sdk::cty::Type& SelectorTermType();
 
+// The texts of a state list, or of a state set in the order the framework lists its elements.
 std::vector<std::string> convertToStringArray(const sdk::cty::Value& list);
-// The set's elements in the order the framework lists them.
-std::vector<std::string> convertSetToStringArray(const sdk::cty::Value& set);
+inline constexpr auto& convertSetToStringArray = convertToStringArray;
 // An unset or empty map gives an empty map.
 V1StringMapEntry convertToStringMap(const sdk::cty::Value& map);
 Metav1StringMapEntry convertToMetaV1StringMap(const sdk::cty::Value& map);
@@ -52,8 +52,8 @@ sdk::cty::Value flattenStringMap(const std::optional<V1StringMapEntry>& map);
 sdk::cty::Value flattenMetaV1StringMap(const std::optional<Metav1StringMapEntry>& map);
 sdk::cty::Value flattenIPFamilies(const oa::List<V1IPFamily>& families);
 // One selector term per record, in the order received; records with the same key keep their own places.
-sdk::cty::Value flattenComputeMatchExpressions(const oa::List<V1MatchExpression>& expressions);
 sdk::cty::Value flattenComputeMatchExpressionsOrdered(const oa::List<V1MatchExpression>& expressions);
+inline constexpr auto& flattenComputeMatchExpressions = flattenComputeMatchExpressionsOrdered;
 sdk::cty::Value flattenComputeMetaV1MatchExpressionsOrdered(
     const oa::List<Metav1MatchExpression>& expressions);
 sdk::cty::Value flattenComputeNetworkMatchExpressionsOrdered(

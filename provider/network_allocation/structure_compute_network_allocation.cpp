@@ -49,22 +49,19 @@ sdk::cty::Value flattenComputeNetworkAllocationStatus(const V1AllocationStatus& 
 
 sdk::Status flattenComputeNetworkAllocation(ResourceData& data, const V1Allocation& allocation) {
   using namespace flatten;
-  const Metav1Metadata& metadata = *allocation.Metadata;
   const V1AllocationSpec& spec = *allocation.Spec;
-  std::vector<StateRow> rows = {
-      {"name", [&] { return Text(allocation.Name); }},
-      {"slug", [&] { return Text(allocation.Slug); }},
-      {"version", [&] { return Text(metadata.Version); }},
-      {"resource_name", [&] { return Text(metadata.ResourceName); }, "resource name"},
-      {"labels", [&] { return flattenMetaV1StringMap(metadata.Labels); }},
-      {"annotations", [&] { return flattenMetaV1StringMap(metadata.Annotations); }},
-      {"allocation_class", [&] { return Text(spec.AllocationClass); }, "allocation class"},
-      {"prefix_length", [&] { return Int(spec.PrefixLength); }, "prefix length"},
-      {"ip_family", [&] { return Text(spec.IPFamily ? spec.IPFamily->str() : std::string()); }, "ip family"},
-      {"reclaim_policy", [&] { return flattenComputeNetworkAllocationReclaimPolicy(spec.ReclaimPolicy); },
-       "reclaim policy"},
-      {"selectors", [&] { return flattenComputeMetaV1MatchExpressionsOrdered(spec.Selectors); }},
-  };
+  std::vector<StateRow> rows = flattenComputeNetworkAllocationObjectRows(allocation);
+  rows.insert(
+      rows.end(),
+      {
+          {"allocation_class", [&] { return Text(spec.AllocationClass); }, "allocation class"},
+          {"prefix_length", [&] { return Int(spec.PrefixLength); }, "prefix length"},
+          {"ip_family", [&] { return Text(spec.IPFamily ? spec.IPFamily->str() : std::string()); },
+           "ip family"},
+          {"reclaim_policy", [&] { return flattenComputeNetworkAllocationReclaimPolicy(spec.ReclaimPolicy); },
+           "reclaim policy"},
+          {"selectors", [&] { return flattenComputeMetaV1MatchExpressionsOrdered(spec.Selectors); }},
+      });
   // Without a status in the answer, the state keeps the one it has.
   if (allocation.Status) {
     rows.push_back({"status", [&] { return flattenComputeNetworkAllocationStatus(*allocation.Status); }});

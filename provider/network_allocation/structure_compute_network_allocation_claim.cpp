@@ -68,25 +68,22 @@ sdk::cty::Value flattenComputeNetworkAllocationClaimStatus(const V1AllocationCla
 
 sdk::Status flattenComputeNetworkAllocationClaim(ResourceData& data, const V1AllocationClaim& claim) {
   using namespace flatten;
-  const Metav1Metadata& metadata = *claim.Metadata;
   const V1AllocationClaimSpec& spec = *claim.Spec;
-  std::vector<StateRow> rows = {
-      {"name", [&] { return Text(claim.Name); }},
-      {"slug", [&] { return Text(claim.Slug); }},
-      {"version", [&] { return Text(metadata.Version); }},
-      {"resource_name", [&] { return Text(metadata.ResourceName); }, "resource name"},
-      {"labels", [&] { return flattenMetaV1StringMap(metadata.Labels); }},
-      {"annotations", [&] { return flattenMetaV1StringMap(metadata.Annotations); }},
-      {"prefix_length", [&] { return Int(spec.PrefixLength); }, "prefix length"},
-      {"ip_family", [&] { return Text(spec.IPFamily ? spec.IPFamily->str() : std::string()); }, "ip family"},
-      {"reclaim_policy", [&] { return flattenComputeNetworkAllocationReclaimPolicy(spec.ReclaimPolicy); },
-       "reclaim policy"},
-      {"resource_binding",
-       [&] { return flattenComputeNetworkAllocationResourceBinding(spec.ResourceBinding); },
-       "resource binding"},
-      {"allocation", [&] { return flattenComputeNetworkAllocationClaimSpecAllocation(spec.Allocation); },
-       "allocation claim allocation spec"},
-  };
+  std::vector<StateRow> rows = flattenComputeNetworkAllocationObjectRows(claim);
+  rows.insert(
+      rows.end(),
+      {
+          {"prefix_length", [&] { return Int(spec.PrefixLength); }, "prefix length"},
+          {"ip_family", [&] { return Text(spec.IPFamily ? spec.IPFamily->str() : std::string()); },
+           "ip family"},
+          {"reclaim_policy", [&] { return flattenComputeNetworkAllocationReclaimPolicy(spec.ReclaimPolicy); },
+           "reclaim policy"},
+          {"resource_binding",
+           [&] { return flattenComputeNetworkAllocationResourceBinding(spec.ResourceBinding); },
+           "resource binding"},
+          {"allocation", [&] { return flattenComputeNetworkAllocationClaimSpecAllocation(spec.Allocation); },
+           "allocation claim allocation spec"},
+      });
   // Without a status in the answer, the state keeps the one it has.
   if (claim.Status) {
     rows.push_back({"status", [&] { return flattenComputeNetworkAllocationClaimStatus(*claim.Status); }});

@@ -15,8 +15,6 @@ namespace {
 
 Schema StringList() { return Schema::List(Schema::String()); }
 Schema Selectors() { return Schema::List(resourceComputeMatchExpressionSchema()).Optional(); }
-// A list of at most one block: how the schema spells one nested block.
-Schema OneBlock(Resource block) { return Schema::List(std::move(block)).MaxItems(1).Optional(); }
 
 Resource IPBlock() {
   return {.schema = {
@@ -30,19 +28,21 @@ Resource IPBlock() {
 Resource Protocol() {
   Resource r;
   for (const char* key : {"ah", "esp", "gre", "icmp", "ip6extfh", "ipip", "sctp"}) {
-    r.schema.emplace(key, OneBlock(Resource{}));
+    r.schema.emplace(key, SingleBlock(Resource{}).Optional());
   }
   for (const char* key : {"tcp", "tcp_udp", "udp"}) {
-    r.schema.emplace(key, OneBlock(Resource{.schema = {
-                                                {"destination_ports", StringList().Optional()},
-                                                {"source_ports", StringList().Optional()},
-                                            }}));
+    r.schema.emplace(key, SingleBlock(Resource{.schema =
+                                                   {
+                                                       {"destination_ports", StringList().Optional()},
+                                                       {"source_ports", StringList().Optional()},
+                                                   }})
+                              .Optional());
   }
   return r;
 }
 
 // A rule's `protocol` block, which must name a protocol when it is given.
-Schema ProtocolBlock() { return OneBlock(Protocol()).Validate(validateNetworkPolicyProtocol); }
+Schema ProtocolBlock() { return SingleBlock(Protocol()).Optional().Validate(validateNetworkPolicyProtocol); }
 
 // An ingress or egress rule; `peer` names its host rule ("from" or "to").
 Schema Rules(const char* peer) {
@@ -59,11 +59,13 @@ Schema Rules(const char* peer) {
 }  // namespace
 
 Schema resourceComputeNetworkPolicyHostRuleSchema() {
-  return OneBlock(Resource{.schema = {
-                               {"instance_selector", Selectors()},
-                               {"network_selector", Selectors()},
-                               {"ip_block", Schema::List(IPBlock()).Optional()},
-                           }});
+  return SingleBlock(Resource{.schema =
+                                  {
+                                      {"instance_selector", Selectors()},
+                                      {"network_selector", Selectors()},
+                                      {"ip_block", Schema::List(IPBlock()).Optional()},
+                                  }})
+      .Optional();
 }
 
 Resource resourceComputeNetworkPolicy() {

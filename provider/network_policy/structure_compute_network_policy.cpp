@@ -257,9 +257,6 @@ sdk::Status flattenComputeNetworkPolicy(ResourceData& data, const V1NetworkPolic
   if (auto checked = checkComputeNetworkPolicyAnswer(policy); !checked) return checked;
   const NetworkMetadata& metadata = *policy.Metadata;
   const V1NetworkPolicySpec& spec = *policy.Spec;
-  const auto selectors = [](const oa::List<NetworkMatchExpression>& terms) {
-    return flattenComputeMatchExpressionsOrdered(convertIPAMToWorkloadMatchExpression(terms));
-  };
   const auto map = [](const std::optional<NetworkStringMapEntry>& entries) {
     return flattenStringMap(convertIPAMToWorkloadStringMapEntry(entries));
   };
@@ -271,8 +268,8 @@ sdk::Status flattenComputeNetworkPolicy(ResourceData& data, const V1NetworkPolic
                         {"version", [&] { return Text(metadata.Version); }},
                         {"labels", [&] { return map(metadata.Labels); }},
                         {"annotations", [&] { return map(metadata.Annotations); }},
-                        {"instance_selector", [&] { return selectors(spec.InstanceSelectors); }},
-                        {"network_selector", [&] { return selectors(spec.NetworkSelectors); }},
+                        {"instance_selector", [&] { return FlattenSelectors(spec.InstanceSelectors); }},
+                        {"network_selector", [&] { return FlattenSelectors(spec.NetworkSelectors); }},
                         {"policy_types", [&] { return flattenComputeNetworkPolicyTypes(spec.PolicyTypes); }},
                         {"priority", [&] { return Int(spec.Priority); }},
                         {"ingress", [&] { return flattenComputeNetworkPolicyIngress(spec.Ingress); }},

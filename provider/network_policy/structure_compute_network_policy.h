@@ -61,7 +61,7 @@ sdk::cty::Value flattenComputeNetworkPolicyHostRule(const std::optional<V1HostRu
 // entry in a rule list). Nothing is written then.
 sdk::Status checkComputeNetworkPolicyAnswer(const V1NetworkPolicy& policy);
 
-// Writes the policy's 12 attributes in a fixed order; the first write that fails ends it with
+// Writes the policy's attributes in a fixed order; the first write that fails ends it with
 // "error setting <key>: <reason>", and the keys written before it stay written. Never writes the ID.
 sdk::Status flattenComputeNetworkPolicy(sdk::schema::ResourceData& data, const V1NetworkPolicy& policy);
 

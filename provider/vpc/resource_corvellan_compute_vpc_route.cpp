@@ -72,10 +72,8 @@ sdk::schema::Resource resourceComputeVPCRoute() {
 
 bool suppressNetworkSlugAnnotationDiff(std::string_view key, std::string_view, std::string_view,
                                        const ResourceData&) {
-  constexpr std::string_view kPrefix = "annotations.";
-  if (!key.starts_with(kPrefix)) return false;
-  std::string_view entry = key.substr(kPrefix.size());
-  return entry == "%" || entry == kNetworkSlugAnnotation;
+  return suppressAnnotationEntries(key,
+                                   [](std::string_view entry) { return entry == kNetworkSlugAnnotation; });
 }
 
 Diagnostics resourceComputeVPCRouteCreate(const sdk::Context& ctx, ResourceData& data,

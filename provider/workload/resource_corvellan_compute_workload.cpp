@@ -314,10 +314,8 @@ const std::set<std::string, std::less<>>& ignoredWorkloadAnnotations() {
 
 bool suppressIgnoredWorkloadAnnotationDiff(std::string_view key, std::string_view, std::string_view,
                                            const sdk::schema::ResourceData&) {
-  constexpr std::string_view kPrefix = "annotations.";
-  if (!key.starts_with(kPrefix)) return false;
-  std::string_view entry = key.substr(kPrefix.size());
-  return entry == "%" || ignoredWorkloadAnnotations().contains(entry);
+  return suppressAnnotationEntries(
+      key, [](std::string_view entry) { return ignoredWorkloadAnnotations().contains(entry); });
 }
 
 Resource resourceComputeWorkloadContainer() {

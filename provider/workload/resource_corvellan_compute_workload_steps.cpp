@@ -8,7 +8,6 @@
 
 #include "provider/common/resource_steps.h"
 #include "provider/errors.h"
-#include "provider/provider.h"
 #include "provider/workload/structure_compute_workload.h"
 #include "provider/workload/structure_compute_workload_flatten.h"
 #include "provider/workload/structure_compute_workload_instance.h"

@@ -78,9 +78,9 @@ cty::Value NetworkInterfaces(const oa::List<V1NetworkInterface>& interfaces) {
 // The registry server of a current credential; an element without a registry block (an empty slot) has none
 // and is not indexed.
 std::optional<std::string> CurrentServer(const ResourceData& data, const std::string& element) {
-  std::string registry = memberPath(element, "docker_registry");
-  if (data.Get(memberPath(registry, "#")).AsNumber().ToInt64().value_or(0) == 0) return std::nullopt;
-  return data.Get(memberPath(registry, "0.server")).AsString();
+  std::string registry = record::At(element, "docker_registry");
+  if (data.Get(record::At(registry, "#")).AsNumber().ToInt64().value_or(0) == 0) return std::nullopt;
+  return data.Get(record::At(registry, "0.server")).AsString();
 }
 
 // Placed by registry server. The platform never returns the password: a credential found in the current list
@@ -97,7 +97,7 @@ cty::Value ImagePullCredentials(const ResourceData& data,
           {"email", OptionalText(registry.Email)},
       };
       if (element) {
-        cty::Value password = data.Get(memberPath(*element, "docker_registry.0.password"));
+        cty::Value password = data.Get(record::At(*element, "docker_registry.0.password"));
         if (!password.AsString().empty()) block.emplace("password", password);
       }
       return Block({{"docker_registry", One(std::move(block))}});
@@ -126,7 +126,7 @@ cty::Value VolumeClaims(const oa::List<V1VolumeClaim>& claims) {
 cty::Value ScaleSettings(const std::optional<V1ScaleSettings>& settings, const ResourceData& data,
                          const ElementPath& path) {
   if (!settings) return None();
-  OrderedList metrics(path ? &data : nullptr, path ? memberPath(*path, "0.metrics") : std::string(),
+  OrderedList metrics(path ? &data : nullptr, path ? record::At(*path, "0.metrics") : std::string(),
                       keyMember("metric"));
   for (const V1MetricSpec* metric : Present(settings->Metrics)) {
     metrics.Place(metric->Metric, [&](const ElementPath&) {
@@ -146,7 +146,7 @@ cty::Value Targets(const ResourceData& data, const std::optional<V1TargetMapEntr
                     const V1TargetSpec& spec = *target.Spec;                  // checked before flattening
                     const V1DeploymentSpec& deployments = *spec.Deployments;  // likewise
                     ElementPath scale;
-                    if (element) scale = memberPath(*element, "scale_settings");
+                    if (element) scale = record::At(*element, "scale_settings");
                     return Block({
                         {"name", Text(name)},
                         {"min_replicas", Int(deployments.MinReplicas)},
@@ -235,7 +235,7 @@ cty::Value RuntimeContainer(const ResourceData& data,
     block.emplace("termination_grace_period_seconds", Int(*seconds));
   }
   if (const auto& security = runtime->SecurityContext;
-      security && !(held && Removed(data, Zeroed(security), memberPath(kBlock, "0.security_context")))) {
+      security && !(held && Removed(data, Zeroed(security), record::At(kBlock, "0.security_context")))) {
     cty::ValueMap s{
         {"run_as_group", Text(security->RunAsGroup)},
         {"run_as_user", Text(security->RunAsUser)},

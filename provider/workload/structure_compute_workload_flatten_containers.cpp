@@ -23,7 +23,7 @@ struct Found {
   std::string element;
 
   // Whether the item holds a block in the list at `member` ("security_context").
-  bool Holds(std::string_view member) const { return record::Count(data, memberPath(element, member)) > 0; }
+  bool Holds(std::string_view member) const { return record::Count(data, record::At(element, member)) > 0; }
 };
 
 // Whose item is flattened: the workload's own (found in the current list or not), or an instance's.
@@ -46,7 +46,7 @@ cty::Value Port(const std::string& name, const V1InstancePort& port, Owner owner
 // enable_implicit_network_policy.
 cty::Value Ports(const std::optional<V1InstancePortMapEntry>& ports, const Found* item, Owner owner) {
   const ResourceData* data = item != nullptr ? &item->data : nullptr;
-  std::string path = item != nullptr ? memberPath(item->element, "port") : std::string("port");
+  std::string path = item != nullptr ? record::At(item->element, "port") : std::string("port");
   return placeMap(data, path, keyMember("name"), ports,
                   [&](const std::string& name, const V1InstancePort& port, const ElementPath&) {
                     return Port(name, port, owner);
@@ -65,7 +65,7 @@ cty::Value ValueFrom(const std::optional<V1EnvironmentVariableSource>& source) {
 // order in the plain form; both give the same block.
 cty::Value EnvVars(const std::optional<V1EnvironmentVariableMapEntry>& env, const Found* item) {
   const ResourceData* data = item != nullptr ? &item->data : nullptr;
-  std::string path = item != nullptr ? memberPath(item->element, "env") : std::string("env");
+  std::string path = item != nullptr ? record::At(item->element, "env") : std::string("env");
   return placeMap(data, path, keyMember("key"), env,
                   [](const std::string& key, const V1EnvironmentVariable& variable, const ElementPath&) {
                     return Block({

@@ -15,9 +15,9 @@ const std::string kWorkload = "..";   // %2E%2E
 const std::string kInstance = ".";    // %2E
 const std::string kFamily = "a/b";    // a%2Fb
 const std::string kTag = "v1?";       // v1%3F
-const std::string kStackPath = "/workload/v1/stacks/st%201%2Fx";
-const std::string kInstancePath = kStackPath + "/workloads/%2E%2E/instances/%2E";
-const std::string kImagePath = kStackPath + "/images/a%2Fb/v1%3F";
+const std::string kStackRoot = "/workload/v1/stacks/st%201%2Fx";
+const std::string kInstancePath = kStackRoot + "/workloads/%2E%2E/instances/%2E";
+const std::string kImagePath = kStackRoot + "/images/a%2Fb/v1%3F";
 const auto kSince = oa::DateTime::FromCivil(2024, 6, 7, 10, 11, 12, 123456789, 2 * 3600);
 
 using client_table::kErrorAnswers;
@@ -39,8 +39,8 @@ std::vector<Row> Build() {
   const std::string workload = R"({"workload":{"name":"w"}})";
   const std::string page = R"({"pageInfo":{"endCursor":"c"}})";
   const std::string image = R"({"image":{"family":"f"}})";
-  const std::string wl_path = kStackPath + "/workloads";
-  const std::string img_path = kStackPath + "/images";
+  const std::string wl_path = kStackRoot + "/workloads";
+  const std::string img_path = kStackRoot + "/images";
 
   return {
       MakeRow<wl::CreateWorkloadOperation>(
@@ -150,7 +150,7 @@ std::vector<Row> Build() {
               .WithRegion("eu")
               .WithType("CPU")
               .WithWorkloadID("w"),
-          kStackPath + "/metrics",
+          kStackRoot + "/metrics",
           "end_date=2024-06-07T10%3A11%3A12.123%2B02%3A00&grouping=a%2Cb%2Cc&instance_name=i&region=eu"
           "&start_date=2024-06-07T08%3A11%3A12.123Z&type=CPU&workload_id=w",
           R"({"status":"success"})"),

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/provider/vpc/vpc_fixture.h"
 #include "tests/support/platform_ipam/allocation_api.h"
+#include "tests/support/vpc_e2e/vpc_fixture.h"
 
 namespace allocation_e2e {
 

@@ -152,9 +152,9 @@ TEST(NetworkPolicyRoundTrip, ConvertingWhatAReadWroteSendsTheSameRules) {
   EXPECT_EQ(sent, expected) << sent.dump(2);
 }
 
-// The read writes its 12 attributes in a fixed order and stops at the first that cannot be written: with one
-// attribute taken out of the schema, its write fails, the attributes before it hold what was read and those
-// after it stay unset.
+// The read writes its attributes in a fixed order (`order`) and stops at the first that cannot be written:
+// with one attribute taken out of the schema, its write fails, the attributes before it hold what was read
+// and those after it stay unset.
 TEST(NetworkPolicyRead, WritesInOrderAndStopsAtTheFirstWriteThatFails) {
   const std::vector<std::string> order = {
       "name",         "slug",        "description",       "version",

@@ -4,9 +4,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "tests/provider/vpc/vpc_fixture.h"
 #include "tests/support/host/rpc.h"
 #include "tests/support/hostrun/state_path.h"
+#include "tests/support/vpc_e2e/vpc_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/schema/read_form.h"
-#include "tests/provider/vpc/vpc_fixture.h"
+#include "tests/support/vpc_e2e/vpc_fixture.h"
 #include "tests/support/hostrun/run.h"
 #include "tests/support/platform_ipam/allocation_api.h"
 #include "tests/support/platform_ipam/operations_api.h"

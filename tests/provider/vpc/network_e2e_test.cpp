@@ -1,5 +1,5 @@
 // corvellan_compute_vpc_network from the host to the fake platform and back.
-#include "tests/provider/vpc/vpc_fixture.h"
+#include "tests/support/vpc_e2e/vpc_fixture.h"
 
 namespace vpc_e2e {
 namespace {

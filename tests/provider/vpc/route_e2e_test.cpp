@@ -2,56 +2,13 @@
 // and routes share.
 #include <fmt/format.h>
 
-#include "tests/provider/vpc/vpc_fixture.h"
+#include "tests/provider/vpc/network_child_fixture.h"
 
 namespace vpc_e2e {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-const std::string kSlugAnnotation(fake::NetworkingAPI::kNetworkSlugAnnotation);
-
-class RouteE2E : public VpcE2E {
- protected:
-  void SetUp() override {
-    VpcE2E::SetUp();
-    network_ = SeedNetwork();
-  }
-
-  json Route() const {
-    return json::parse(fmt::format(R"({{
-      "name": "Out", "network_id": "{}", "destination_prefixes": ["0.0.0.0/0", "10.9.0.0/16"],
-      "gateway_selectors": [{{"interface_selectors": [
-        {{"key": "role", "operator": "In", "values": ["gw", "edge"]}},
-        {{"key": "zone", "operator": "NotIn", "values": ["b"]}}]}}],
-      "annotations": {{"owner": "net-team"}}}})",
-                                   network_));
-  }
-  std::string Collection() const {
-    return std::string("/ipam/v1alpha/stacks/") + kStack + "/networks/" + network_ + "/routes";
-  }
-  std::string Path(const hostrun::Object& o) const {
-    std::string id = Id(o);
-    return fake::NetworkingAPI::RoutePath(kStack, network_, id.substr(id.find('/') + 1));
-  }
-
-  // A create that must succeed. The platform adds its network-slug annotation to the planned annotations,
-  // which the host tolerates from a provider of the legacy type system.
-  hostrun::Applied CreateRoute(const json& config) {
-    host_->ExpectTolerated({config.contains("annotations")
-                                ? "apply: .annotations[\"" + kSlugAnnotation + "\"]: new element \"" +
-                                      kSlugAnnotation + "\" has appeared"
-                                : "apply: .annotations: was null, but now {" + kSlugAnnotation + " = \"" +
-                                      SlugOf(config) + "\"}"});
-    return Create(kRoute, config);
-  }
-  std::string SlugOf(const json& config) const {
-    return api_.Store().Find(api_.Networks(), {kStack}, config["network_id"].get<std::string>())->at("slug");
-  }
-
-  std::string network_;
-};
 
 TEST_F(RouteE2E, ARouteIsCreatedAsThePlatformHoldsItAndASecondPlanIsEmpty) {
   auto created = CreateRoute(Route());
@@ -139,38 +96,6 @@ TEST_F(RouteE2E, ANewNetworkOrSlugReplacesTheRoute) {
   auto plan = host_->Plan(kRoute, replaced.object, Config(kRoute, reslugged));
   ASSERT_TRUE(plan);
   EXPECT_EQ(plan->action, Action::Replace);
-}
-
-TEST_F(RouteE2E, ImportingNetworkSlashRouteThenPlanningTheSameConfigurationShowsNoChangeAndDestroyDeletesIt) {
-  auto created = CreateRoute(Route());
-  auto imported = host_->Import(kRoute, Id(created.object));
-  ASSERT_TRUE(imported) << imported.error().message();
-  EXPECT_THAT(imported->diagnostics, IsEmpty());
-  EXPECT_EQ(Text(imported->object, "network_id"), network_);
-  EXPECT_EQ(imported->object.state, created.object.state);
-  EXPECT_EQ(PlanAction(kRoute, imported->object, Route()), Action::NoOp);
-
-  auto destroyed = host_->Destroy(kRoute, imported->object);
-  ASSERT_TRUE(destroyed) << destroyed.error().message();
-  EXPECT_THAT(destroyed->diagnostics, IsEmpty());
-  EXPECT_TRUE(destroyed->object.state.IsNull());
-  EXPECT_THAT(api_.Store().Keys(api_.Routes(), {kStack, network_}), IsEmpty());
-}
-
-TEST_F(RouteE2E, ARouteGoneFromThePlatformIsDroppedByReadAndReportedByDelete) {
-  auto created = CreateRoute(Route());
-  const std::string one(fake::NetworkingAPI::kRoute);
-  platform_.Script("GET", one, StatusReply(404, 5, "route not found"));
-  auto refreshed = host_->Refresh(kRoute, created.object);
-  ASSERT_TRUE(refreshed) << refreshed.error().message();
-  EXPECT_TRUE(refreshed->state.IsNull());
-
-  platform_.Script("DELETE", one, StatusReply(404, 5, "route not found"));
-  auto refused = host_->Destroy(kRoute, created.object);
-  ASSERT_TRUE(refused);
-  ASSERT_EQ(refused->diagnostics.size(), 1u);
-  EXPECT_EQ(refused->diagnostics[0].summary,
-            R"(failed to delete route: a 404 error was returned from Corvellan: "route not found")");
 }
 
 // Null items where the state needs a block, and a missing route, are one error each, never a crash.

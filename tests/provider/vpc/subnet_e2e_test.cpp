@@ -1,30 +1,11 @@
 // corvellan_compute_vpc_network_subnet from the host to the fake platform and back.
-#include "tests/provider/vpc/vpc_fixture.h"
+#include "tests/provider/vpc/network_child_fixture.h"
 
 namespace vpc_e2e {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-class SubnetE2E : public VpcE2E {
- protected:
-  void SetUp() override {
-    VpcE2E::SetUp();
-    network_ = SeedNetwork();
-  }
-
-  json Subnet() const { return {{"name", "Front end"}, {"network_id", network_}, {"prefix", "10.0.1.0/24"}}; }
-  std::string Collection() const {
-    return std::string("/ipam/v1alpha/stacks/") + kStack + "/networks/" + network_ + "/subnets";
-  }
-  std::string Path(const hostrun::Object& o) const {
-    std::string id = Id(o);
-    return fake::NetworkingAPI::SubnetPath(kStack, network_, id.substr(id.find('/') + 1));
-  }
-
-  std::string network_;
-};
 
 TEST_F(SubnetE2E, ASubnetWithoutSlugGetsThePlatformsSlugAndItsIdFromTheAnswer) {
   auto created = Create(kSubnet, Subnet());
@@ -89,50 +70,6 @@ TEST_F(SubnetE2E, ANewNetworkOrSlugReplacesTheSubnet) {
   EXPECT_EQ(api_.Store().Keys(api_.Subnets(), {kStack, other}).size(), 1u);
   EXPECT_TRUE(Id(replaced.object).starts_with(other + "/"));
   EXPECT_EQ(PlanAction(kSubnet, replaced.object, moved), Action::NoOp);
-}
-
-TEST_F(SubnetE2E,
-       ImportingNetworkSlashSubnetThenPlanningTheSameConfigurationShowsNoChangeAndDestroyDeletesIt) {
-  auto created = Create(kSubnet, Subnet());
-  auto imported = host_->Import(kSubnet, Id(created.object));
-  ASSERT_TRUE(imported) << imported.error().message();
-  EXPECT_THAT(imported->diagnostics, IsEmpty());
-  EXPECT_EQ(Text(imported->object, "network_id"), network_);
-  EXPECT_EQ(imported->object.state, created.object.state);
-  EXPECT_EQ(PlanAction(kSubnet, imported->object, Subnet()), Action::NoOp);
-
-  auto destroyed = host_->Destroy(kSubnet, imported->object);
-  ASSERT_TRUE(destroyed) << destroyed.error().message();
-  EXPECT_THAT(destroyed->diagnostics, IsEmpty());
-  EXPECT_TRUE(destroyed->object.state.IsNull());
-  EXPECT_THAT(api_.Store().Keys(api_.Subnets(), {kStack, network_}), IsEmpty());
-}
-
-TEST_F(SubnetE2E, ASubnetGoneFromThePlatformIsDroppedByReadAndReportedByUpdateAndDelete) {
-  auto created = Create(kSubnet, Subnet());
-  const std::string one(fake::NetworkingAPI::kSubnet);
-  platform_.Script("GET", one, StatusReply(404, 5, "subnet not found"));
-  auto refreshed = host_->Refresh(kSubnet, created.object);
-  ASSERT_TRUE(refreshed) << refreshed.error().message();
-  EXPECT_TRUE(refreshed->state.IsNull());
-
-  platform_.Script("DELETE", one, StatusReply(404, 5, "subnet not found"));
-  auto refused = host_->Destroy(kSubnet, created.object);
-  ASSERT_TRUE(refused);
-  ASSERT_EQ(refused->diagnostics.size(), 1u);
-  EXPECT_EQ(refused->diagnostics[0].summary,
-            R"(failed to delete subnet: a 404 error was returned from Corvellan: "subnet not found")");
-
-  json changed = Subnet();
-  changed["name"] = "Renamed";
-  platform_.Script("PUT", one, StatusReply(404, 5, "subnet not found"));
-  platform_.ClearRequests();
-  auto updated = Apply(kSubnet, created.object, changed);
-  ASSERT_EQ(updated.diagnostics.size(), 1u);
-  EXPECT_EQ(updated.diagnostics[0].summary,
-            R"(failed to update subnet: a 404 error was returned from Corvellan: "subnet not found")");
-  EXPECT_EQ(Id(updated.object), Id(created.object));
-  EXPECT_THAT(Sent("GET", Path(created.object)), ::testing::SizeIs(1)) << "only the refresh before the plan";
 }
 
 TEST_F(SubnetE2E, AnAnswerWithoutTheSubnetOrItsMetadata) {

@@ -1,4 +1,4 @@
-#include "tests/provider/vpc/vpc_fixture.h"
+#include "tests/support/vpc_e2e/vpc_fixture.h"
 
 #include "tests/support/platform/json_api.h"
 

@@ -1,5 +1,6 @@
-// The fixture of the network, subnet, route and network policy suites: the plugin binary driven through the
-// real protocol by the test host against the fake networking API, every answer judged by the host's checks.
+// The fixture of the networking resources' suites (networks, subnets, routes, network policies, allocations
+// and claims, and the planning runs over them): the plugin binary driven through the real protocol by the
+// test host against the fake networking API, every answer judged by the host's checks.
 #pragma once
 
 #include <string>
