@@ -23,10 +23,4 @@ std::string UnreadAfterWrite(std::string_view what, ReadFor purpose) {
                      purpose == ReadFor::Update ? "updated" : "created");
 }
 
-sdk::Result<std::vector<sdk::schema::ResourceData>> importByResourceID(const sdk::Context&,
-                                                                       sdk::schema::ResourceData& data,
-                                                                       const sdk::schema::Meta&) {
-  return std::vector<sdk::schema::ResourceData>{data};
-}
-
 }  // namespace provider

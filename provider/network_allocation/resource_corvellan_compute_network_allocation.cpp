@@ -36,17 +36,12 @@ Resource resourceComputeNetworkAllocation() {
       {"status",
        SingleBlock(AllocationStatus()).Optional().Computed().Validate(validatePlatformFilledBlock())},
   });
-  r.create = resourceComputeNetworkAllocationCreate;
-  r.read = resourceComputeNetworkAllocationRead;
-  r.update = resourceComputeNetworkAllocationUpdate;
-  r.del = resourceComputeNetworkAllocationDelete;
-  // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
-  r.importer = sdk::schema::Importer{importByResourceID};
   // Every write bumps the version, and the platform reports the status's conditions afresh at the new
   // version. The prefix and the parent allocation follow from what only a new allocation changes, so an
   // update keeps them, and so do the resources that refer to them.
   r.changed_by_update = {"version", "status.conditions"};
-  return r;
+  // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
+  return withComputeNetworkAllocationSteps(std::move(r));
 }
 
 }  // namespace provider

@@ -57,17 +57,12 @@ Resource resourceComputeNetworkAllocationClaim() {
       {"allocation", ClaimAllocation().Optional().ForceNew()},
       {"status", SingleBlock(ClaimStatus()).Optional().Computed().Validate(validatePlatformFilledBlock())},
   });
-  r.create = resourceComputeNetworkAllocationClaimCreate;
-  r.read = resourceComputeNetworkAllocationClaimRead;
-  r.update = resourceComputeNetworkAllocationClaimUpdate;
-  r.del = resourceComputeNetworkAllocationClaimDelete;
-  // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
-  r.importer = sdk::schema::Importer{importByResourceID};
   // Every write bumps the version, and the platform reports the status's conditions afresh at the new
   // version, with the resource binding the update carries. The prefix and the bound allocation follow from
   // what only a new claim changes, so an update keeps them, and so do the resources that refer to them.
   r.changed_by_update = {"version", "status.conditions", "status.resource_binding"};
-  return r;
+  // The import ID is the resource ID, "<stack ID>/<slug>"; the read that follows parses it.
+  return withComputeNetworkAllocationClaimSteps(std::move(r));
 }
 
 }  // namespace provider

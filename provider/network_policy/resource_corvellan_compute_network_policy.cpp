@@ -2,7 +2,6 @@
 
 #include "provider/common/letter_case.h"
 #include "provider/common/resource_corvellan_core.h"
-#include "provider/common/resource_steps.h"
 #include "provider/network_policy/resource_corvellan_compute_network_policy_steps.h"
 #include "provider/validation.h"
 
@@ -84,14 +83,9 @@ Resource resourceComputeNetworkPolicy() {
       {"ingress", Rules("from")},
       {"egress", Rules("to")},
   };
-  r.create = resourceComputeNetworkPolicyCreate;
-  r.read = resourceComputeNetworkPolicyRead;
-  r.update = resourceComputeNetworkPolicyUpdate;
-  r.del = resourceComputeNetworkPolicyDelete;
-  r.importer = sdk::schema::Importer{importByResourceID};
   // The platform bumps the version on every update.
   r.changed_by_update = {"version"};
-  return r;
+  return withComputeNetworkPolicySteps(std::move(r));
 }
 
 }  // namespace provider

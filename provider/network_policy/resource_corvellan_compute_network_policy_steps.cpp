@@ -1,7 +1,5 @@
 #include "provider/network_policy/resource_corvellan_compute_network_policy_steps.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "api/ipam/ipam_client/brenvoss_networking.h"
@@ -11,89 +9,61 @@
 namespace provider {
 namespace {
 
-using sdk::schema::Diagnostics;
 using sdk::schema::ResourceData;
 using namespace ipam_client::network_policies;
+using ipam_models::V1NetworkPolicy;
 
-// The parameters of an operation on this policy: the step's context, the stack and the policy's ID.
-template <class Params>
-Params ForPolicy(const sdk::Context& ctx, const Config& config, const ResourceData& data) {
-  Params params;
-  params.Context = ctx;
-  params.StackID = config.StackID;
-  params.NetworkPolicyID = data.Id();
-  return params;
-}
+struct NetworkPolicy : PlainID {
+  static constexpr auto kRoot = &Config::brenvossNetworking;
+  static constexpr StepNames kNames{.thing = "network policy", .record = "network policy"};
+  using GetDefault = GetNetworkPolicyDefault;
 
-// Reads the policy into state.
-Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config, ReadFor purpose) {
-  static constexpr std::string_view kFailed = "failed to read network policy";
-  auto got = config.brenvossNetworking->NetworkPolicies->GetNetworkPolicy(
-      ForPolicy<GetNetworkPolicyParams>(ctx, config, data));
-  if (!got)
-    return GoneOrFailed<GetNetworkPolicyDefault>(got.error(), data, kFailed, "network policy", purpose);
-  const auto& policy = got->Payload.NetworkPolicy;
-  if (!policy) return StepError(fmt::format("{}: the answer holds no network policy", kFailed));
-  if (auto checked = checkComputeNetworkPolicyAnswer(*policy); !checked) {
-    return StepError(fmt::format("{}: {}", kFailed, checked.error().message()));
+  static auto Create(const Call& call, const ResourceData& data) {
+    auto params = call.On<CreateNetworkPolicyParams>();
+    params.Body =
+        ipam_models::V1CreateNetworkPolicyRequest{.NetworkPolicy = convertComputeNetworkPolicy(data)};
+    return Policies(call).CreateNetworkPolicy(std::move(params));
   }
-  if (auto flattened = flattenComputeNetworkPolicy(data, *policy); !flattened) {
-    return StepError(flattened.error().message());
+  static sdk::Result<std::string> CreatedID(const Call&, const ResourceData&,
+                                            const CreateNetworkPolicyOK& created) {
+    const auto& policy = created.Payload.NetworkPolicy;
+    if (!policy || policy->ID.empty()) return sdk::Fail("the answer holds no network policy ID");
+    return policy->ID;
   }
-  return {};
-}
+
+  static auto Get(const Call& call, const std::string& id) {
+    return Policies(call).GetNetworkPolicy(call.On(&GetNetworkPolicyParams::NetworkPolicyID, id));
+  }
+  static const auto& Held(const GetNetworkPolicyOK& got) { return got.Payload.NetworkPolicy; }
+  static sdk::Status Check(const V1NetworkPolicy& policy) { return checkComputeNetworkPolicyAnswer(policy); }
+  static sdk::Status Store(ResourceData& data, const V1NetworkPolicy& policy, const std::string&) {
+    return flattenComputeNetworkPolicy(data, policy);
+  }
+
+  // The whole policy with its ID and the version the last read recorded. A policy gone from the platform
+  // (404) fails the update like any other refusal; the next read drops it.
+  static auto Update(const Call& call, const ResourceData& data, const std::string& id) {
+    V1NetworkPolicy policy = convertComputeNetworkPolicy(data);
+    policy.ID = id;
+    auto params = call.On(&UpdateNetworkPolicyParams::NetworkPolicyID, id);
+    params.Body = ipam_models::V1UpdateNetworkPolicyRequest{.NetworkPolicy = std::move(policy)};
+    return Policies(call).UpdateNetworkPolicy(std::move(params));
+  }
+
+  static auto Delete(const Call& call, const std::string& id) {
+    return Policies(call).DeleteNetworkPolicy(call.On(&DeleteNetworkPolicyParams::NetworkPolicyID, id));
+  }
+
+ private:
+  static ClientService& Policies(const Call& call) {
+    return *call.config.brenvossNetworking->NetworkPolicies;
+  }
+};
 
 }  // namespace
 
-Diagnostics resourceComputeNetworkPolicyCreate(const sdk::Context& ctx, ResourceData& data,
-                                               const sdk::schema::Meta& meta) {
-  return WithNetworkingConfig(meta, [&](const Config& config) {
-    CreateNetworkPolicyParams params;
-    params.Context = ctx;
-    params.StackID = config.StackID;
-    params.Body =
-        ipam_models::V1CreateNetworkPolicyRequest{.NetworkPolicy = convertComputeNetworkPolicy(data)};
-    auto created = config.brenvossNetworking->NetworkPolicies->CreateNetworkPolicy(std::move(params));
-    if (!created) return CallError("failed to create network policy", created.error());
-    const auto& policy = created->Payload.NetworkPolicy;
-    if (!policy || policy->ID.empty()) {
-      return StepError("failed to create network policy: the answer holds no network policy ID");
-    }
-    data.SetId(policy->ID);
-    return Read(ctx, data, config, ReadFor::Create);
-  });
-}
-
-Diagnostics resourceComputeNetworkPolicyRead(const sdk::Context& ctx, ResourceData& data,
-                                             const sdk::schema::Meta& meta) {
-  return WithNetworkingConfig(
-      meta, [&](const Config& config) { return Read(ctx, data, config, ReadFor::Refresh); });
-}
-
-Diagnostics resourceComputeNetworkPolicyUpdate(const sdk::Context& ctx, ResourceData& data,
-                                               const sdk::schema::Meta& meta) {
-  return WithNetworkingConfig(meta, [&](const Config& config) -> Diagnostics {
-    ipam_models::V1NetworkPolicy policy = convertComputeNetworkPolicy(data);
-    policy.ID = data.Id();
-    auto params = ForPolicy<UpdateNetworkPolicyParams>(ctx, config, data);
-    params.Body = ipam_models::V1UpdateNetworkPolicyRequest{.NetworkPolicy = std::move(policy)};
-    auto updated = config.brenvossNetworking->NetworkPolicies->UpdateNetworkPolicy(std::move(params));
-    // A policy gone from the platform (404) fails the update like any other refusal: answering success with
-    // no object would leave the host without the object it asked to update. The next read drops it.
-    if (!updated) return CallError("failed to update network policy", updated.error());
-    return Read(ctx, data, config, ReadFor::Update);
-  });
-}
-
-Diagnostics resourceComputeNetworkPolicyDelete(const sdk::Context& ctx, ResourceData& data,
-                                               const sdk::schema::Meta& meta) {
-  return WithNetworkingConfig(meta, [&](const Config& config) -> Diagnostics {
-    auto deleted = config.brenvossNetworking->NetworkPolicies->DeleteNetworkPolicy(
-        ForPolicy<DeleteNetworkPolicyParams>(ctx, config, data));
-    if (!deleted) return CallError("failed to delete network policy", deleted.error());
-    data.SetId("");
-    return {};
-  });
+sdk::schema::Resource withComputeNetworkPolicySteps(sdk::schema::Resource r) {
+  return WithSteps<NetworkPolicy>(std::move(r));
 }
 
 }  // namespace provider

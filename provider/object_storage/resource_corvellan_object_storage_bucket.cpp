@@ -25,78 +25,90 @@ namespace {
 constexpr char kPrivate[] = "PRIVATE";
 constexpr char kPublic[] = "PUBLIC";
 
-// The parameters of an operation on this bucket: the step's context, the stack and the bucket's ID.
-template <class Params>
-Params ForBucket(const sdk::Context& ctx, const Config& config, const ResourceData& data) {
-  Params params;
-  params.Context = ctx;
-  params.StackID = config.StackID;
-  params.BucketID = data.Id();
-  return params;
-}
-
-ClientService& Buckets(const Config& config) { return *config.objectStorage->Buckets; }
-
-template <class Step>
-Diagnostics WithObjectStorageConfig(const sdk::schema::Meta& meta, Step step) {
-  return WithProviderConfig(meta, &Config::objectStorage, std::move(step));
-}
-
 // Stores what the platform holds, key by key, stopping at the first that cannot be stored. A bucket without
 // a visibility (absent, or the empty text) has the platform's own, which is also the schema's default, so a
 // configuration that leaves it out plans no change.
-Diagnostics Flatten(ResourceData& data, const StorageBucket& bucket) {
+sdk::Status Flatten(ResourceData& data, const StorageBucket& bucket) {
   const std::pair<const char*, const std::string*> values[] = {
       {"endpoint_url", &bucket.EndpointURL},
       {"label", &bucket.Label},
       {"region", &bucket.Region},
   };
-  auto set = [&data](const char* key, const std::string& text) -> Diagnostics {
+  auto set = [&data](const char* key, const std::string& text) -> sdk::Status {
     if (auto written = data.Set(key, sdk::cty::StringVal(text)); !written) {
-      return StepError(
+      return sdk::Fail(
           fmt::format("failed to set object storage bucket {}: {}", key, written.error().message()));
     }
     return {};
   };
   for (const auto& [key, text] : values) {
-    if (auto failed = set(key, *text); !failed.empty()) return failed;
+    if (auto written = set(key, *text); !written) return written;
   }
   const bool visible = bucket.Visibility && !bucket.Visibility->str().empty();
   return set("visibility", visible ? bucket.Visibility->str() : std::string(kPrivate));
 }
 
-// Reads the bucket into state.
-Diagnostics Read(const sdk::Context& ctx, ResourceData& data, const Config& config,
-                 ReadFor purpose = ReadFor::Refresh) {
-  auto got = Buckets(config).GetBucket(ForBucket<GetBucketParams>(ctx, config, data));
-  if (!got) {
-    return GoneOrFailed<GetBucketDefault>(got.error(), data, "failed to read object storage bucket",
-                                          "object storage bucket", purpose);
-  }
-  const auto& bucket = got->Payload.Bucket;
-  if (!bucket) return StepError("failed to read object storage bucket: the answer holds no bucket");
-  if (bucket->ID.empty()) return AnswerWithoutID("failed to read object storage bucket", "bucket");
-  return Flatten(data, *bucket);
-}
-
-// Sends the configured visibility, then reads the bucket back. A 404 is a failure: an update that clears the
-// ID would hand the host no object after a successful update, which it refuses; a bucket that is really gone
-// is found so by the next read.
-Diagnostics Update(const sdk::Context& ctx, ResourceData& data, const Config& config, bool after_create) {
+// Sends the configured visibility: PUBLIC for public in any letter case, else PRIVATE.
+auto SendVisibility(const Call& call, const ResourceData& data, const std::string& id) {
   std::string configured = data.Get("visibility").AsString();
   for (char& c : configured) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  auto params = ForBucket<UpdateBucketParams>(ctx, config, data);
+  auto params = call.On(&UpdateBucketParams::BucketID, id);
   params.Body = storage_models::StorageUpdateBucketRequest{
       .Visibility = StorageBucketVisibility(configured == kPublic ? kPublic : kPrivate)};
-  auto updated = Buckets(config).UpdateBucket(std::move(params));
-  if (!updated) {
-    if (after_create && IsNotFound<UpdateBucketDefault>(updated.error())) {
-      return CallError("the object storage bucket was created but could not be updated", updated.error());
-    }
-    return CallError("failed to update object storage bucket", updated.error());
-  }
-  return Read(ctx, data, config, after_create ? ReadFor::Create : ReadFor::Update);
+  return call.config.objectStorage->Buckets->UpdateBucket(std::move(params));
 }
+
+struct Bucket : PlainID {
+  static constexpr auto kRoot = &Config::objectStorage;
+  static constexpr StepNames kNames{.thing = "object storage bucket", .record = "bucket"};
+  using GetDefault = GetBucketDefault;
+  // An import reads the bucket first; a failure there is "failed to read storage bucket: ...".
+  static constexpr std::string_view kImportReads = "storage bucket";
+
+  static auto Create(const Call& call, const ResourceData& data) {
+    auto params = call.On<CreateBucketParams>();
+    params.Body = storage_models::StorageCreateBucketRequest{.Label = data.Get("label").AsString(),
+                                                             .Region = data.Get("region").AsString()};
+    return Buckets(call).CreateBucket(std::move(params));
+  }
+  static sdk::Result<std::string> CreatedID(const Call&, const ResourceData&, const CreateBucketOK& created) {
+    const auto& bucket = created.Payload.Bucket;
+    if (!bucket || bucket->ID.empty()) return sdk::Fail("the answer holds no bucket ID");
+    return bucket->ID;
+  }
+  // A new bucket is private; any other visibility is set by a second request.
+  static Settled AfterCreate(const Call& call, const ResourceData& data, const CreateBucketOK&) {
+    if (data.Get("visibility").AsString() == kPrivate) return {};
+    auto updated = SendVisibility(call, data, data.Id());
+    if (updated) return {};
+    if (IsNotFound<UpdateBucketDefault>(updated.error())) {
+      return {CallError("the object storage bucket was created but could not be updated", updated.error())};
+    }
+    return {CallError("failed to update object storage bucket", updated.error())};
+  }
+
+  static auto Get(const Call& call, const std::string& id) {
+    return Buckets(call).GetBucket(call.On(&GetBucketParams::BucketID, id));
+  }
+  static const auto& Held(const GetBucketOK& got) { return got.Payload.Bucket; }
+  static const std::string& RecordID(const StorageBucket& bucket) { return bucket.ID; }
+  static sdk::Status Store(ResourceData& data, const StorageBucket& bucket, const std::string&) {
+    return Flatten(data, bucket);
+  }
+
+  // A 404 is a failure: an update that clears the ID would hand the host no object after a successful
+  // update, which it refuses; a bucket that is really gone is found so by the next read.
+  static auto Update(const Call& call, const ResourceData& data, const std::string& id) {
+    return SendVisibility(call, data, id);
+  }
+
+  static auto Delete(const Call& call, const std::string& id) {
+    return Buckets(call).DeleteBucket(call.On(&DeleteBucketParams::BucketID, id));
+  }
+
+ private:
+  static ClientService& Buckets(const Call& call) { return *call.config.objectStorage->Buckets; }
+};
 
 }  // namespace
 
@@ -109,73 +121,7 @@ sdk::schema::Resource resourceObjectStorageBucket() {
        Schema::String().Optional().Default(kPrivate).Validate(validateObjectStorageBucketVisibility)},
       {"endpoint_url", Schema::String().Computed()},
   };
-  r.create = resourceObjectStorageBucketCreate;
-  r.read = resourceObjectStorageBucketRead;
-  r.update = resourceObjectStorageBucketUpdate;
-  r.del = resourceObjectStorageBucketDelete;
-  r.importer = sdk::schema::Importer{resourceObjectStorageBucketImportState};
-  return r;
-}
-
-Diagnostics resourceObjectStorageBucketCreate(const sdk::Context& ctx, ResourceData& data,
-                                              const sdk::schema::Meta& meta) {
-  return WithObjectStorageConfig(meta, [&](const Config& config) {
-    CreateBucketParams params;
-    params.Context = ctx;
-    params.StackID = config.StackID;
-    params.Body = storage_models::StorageCreateBucketRequest{.Label = data.Get("label").AsString(),
-                                                             .Region = data.Get("region").AsString()};
-    auto created = Buckets(config).CreateBucket(std::move(params));
-    if (!created) return CallError("failed to create object storage bucket", created.error());
-    const auto& bucket = created->Payload.Bucket;
-    if (!bucket || bucket->ID.empty()) return AnswerWithoutID("failed to create object storage bucket", "bucket");
-    data.SetId(bucket->ID);
-    // A new bucket is private; any other visibility is set by a second request.
-    if (data.Get("visibility").AsString() != kPrivate) {
-      if (auto diags = Update(ctx, data, config, true); sdk::schema::HasError(diags)) return diags;
-    }
-    return Read(ctx, data, config, ReadFor::Create);
-  });
-}
-
-Diagnostics resourceObjectStorageBucketRead(const sdk::Context& ctx, ResourceData& data,
-                                            const sdk::schema::Meta& meta) {
-  return WithObjectStorageConfig(meta, [&](const Config& config) { return Read(ctx, data, config); });
-}
-
-Diagnostics resourceObjectStorageBucketUpdate(const sdk::Context& ctx, ResourceData& data,
-                                              const sdk::schema::Meta& meta) {
-  return WithObjectStorageConfig(meta,
-                                 [&](const Config& config) { return Update(ctx, data, config, false); });
-}
-
-Diagnostics resourceObjectStorageBucketDelete(const sdk::Context& ctx, ResourceData& data,
-                                              const sdk::schema::Meta& meta) {
-  return WithObjectStorageConfig(meta, [&](const Config& config) -> Diagnostics {
-    auto deleted = Buckets(config).DeleteBucket(ForBucket<DeleteBucketParams>(ctx, config, data));
-    if (!deleted) return CallError("failed to delete object storage bucket", deleted.error());
-    data.SetId("");
-    return {};
-  });
-}
-
-sdk::Result<std::vector<ResourceData>> resourceObjectStorageBucketImportState(const sdk::Context& ctx,
-                                                                              ResourceData& data,
-                                                                              const sdk::schema::Meta& meta) {
-  const std::string id = data.Id();
-  Diagnostics read = resourceObjectStorageBucketRead(ctx, data, meta);
-  if (sdk::schema::HasError(read)) {
-    std::string text;
-    for (const auto& d : read) {
-      if (d.severity != sdk::schema::Severity::Error) continue;
-      text += (text.empty() ? "" : "; ") + d.summary;
-    }
-    return sdk::Fail("failed to read storage bucket: " + text);
-  }
-  // A bucket the platform does not know keeps the ID it was asked for, so that the host's read that follows
-  // finds it gone and tells the user that there is nothing to import.
-  if (data.Id().empty()) data.SetId(id);
-  return std::vector<ResourceData>{data};
+  return WithSteps<Bucket>(std::move(r));
 }
 
 }  // namespace provider

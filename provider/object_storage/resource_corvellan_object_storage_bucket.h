@@ -4,38 +4,14 @@
 // error diagnostic whose summary is the whole message.
 #pragma once
 
-#include <vector>
-
-#include "sdk/base/context.h"
-#include "sdk/schema/diagnostics.h"
-#include "sdk/schema/resource_data.h"
 #include "sdk/schema/schema.h"
 
 namespace provider {
 
-// The definition the provider registers as `corvellan_object_storage_bucket`.
+// The definition the provider registers as `corvellan_object_storage_bucket`. The create sends the label and
+// region; a visibility other than PRIVATE (the platform's own) is set by a second request. An update sends
+// the configured visibility. A delete never forces the deletion of a bucket that holds objects. The import
+// ID is the bucket ID; the bucket is read before the host reads it.
 sdk::schema::Resource resourceObjectStorageBucket();
-
-// Creates the bucket from its label and region; a visibility other than PRIVATE (the platform's own) is set
-// by the update step that follows. Then reads it back.
-sdk::schema::Diagnostics resourceObjectStorageBucketCreate(const sdk::Context& ctx,
-                                                           sdk::schema::ResourceData& data,
-                                                           const sdk::schema::Meta& meta);
-// A bucket the platform no longer knows (404) is gone: the ID is cleared and nothing is reported.
-sdk::schema::Diagnostics resourceObjectStorageBucketRead(const sdk::Context& ctx,
-                                                         sdk::schema::ResourceData& data,
-                                                         const sdk::schema::Meta& meta);
-// Sends the configured visibility (PUBLIC for public in any letter case, else PRIVATE), then reads the bucket
-// back. A 404, from the update or from the read back, is an error that keeps the ID.
-sdk::schema::Diagnostics resourceObjectStorageBucketUpdate(const sdk::Context& ctx,
-                                                           sdk::schema::ResourceData& data,
-                                                           const sdk::schema::Meta& meta);
-// Never forces the deletion of a bucket that holds objects; a 404 is a failure and the ID stays.
-sdk::schema::Diagnostics resourceObjectStorageBucketDelete(const sdk::Context& ctx,
-                                                           sdk::schema::ResourceData& data,
-                                                           const sdk::schema::Meta& meta);
-// The import ID is the bucket ID; the bucket is read into the one resource data returned.
-sdk::Result<std::vector<sdk::schema::ResourceData>> resourceObjectStorageBucketImportState(
-    const sdk::Context& ctx, sdk::schema::ResourceData& data, const sdk::schema::Meta& meta);
 
 }  // namespace provider

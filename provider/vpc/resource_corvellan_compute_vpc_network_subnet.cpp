@@ -2,7 +2,7 @@
 
 #include "api/ipam/ipam_client/brenvoss_networking.h"
 #include "provider/validation.h"
-#include "provider/vpc/network_child_steps.h"
+#include "provider/vpc/network_child_kind.h"
 #include "provider/vpc/structure_compute_network_subnet.h"
 
 namespace provider {
@@ -13,7 +13,7 @@ using sdk::schema::Diagnostics;
 using sdk::schema::ResourceData;
 using sdk::schema::Schema;
 
-struct Subnet {
+struct SubnetCalls {
   static constexpr std::string_view kWhat = "subnet";
   static constexpr std::string_view kCreated = "network subnet";
   using Record = ipam_models::NetworkNetworkSubnet;
@@ -37,7 +37,7 @@ struct Subnet {
   static auto remove(ClientService& c, DeleteParams p) { return c.DeleteNetworkSubnet(std::move(p)); }
 };
 
-using Steps = NetworkChildSteps<Subnet>;
+using Subnet = NetworkChildKind<SubnetCalls>;
 
 }  // namespace
 
@@ -52,34 +52,9 @@ sdk::schema::Resource resourceComputeVPCNetworkSubnet() {
       {"labels", Schema::Map(Schema::String()).Optional()},
       {"annotations", Schema::Map(Schema::String()).Optional()},
   };
-  r.create = resourceComputeVPCNetworkSubnetCreate;
-  r.read = resourceComputeVPCNetworkSubnetRead;
-  r.update = resourceComputeVPCNetworkSubnetUpdate;
-  r.del = resourceComputeVPCNetworkSubnetDelete;
-  r.importer = sdk::schema::Importer{importByResourceID};
   // Every update bumps the platform's version.
   r.changed_by_update = {"version"};
-  return r;
-}
-
-Diagnostics resourceComputeVPCNetworkSubnetCreate(const sdk::Context& ctx, ResourceData& data,
-                                                  const sdk::schema::Meta& meta) {
-  return Steps::Create(ctx, data, meta);
-}
-
-Diagnostics resourceComputeVPCNetworkSubnetRead(const sdk::Context& ctx, ResourceData& data,
-                                                const sdk::schema::Meta& meta) {
-  return Steps::Read(ctx, data, meta);
-}
-
-Diagnostics resourceComputeVPCNetworkSubnetUpdate(const sdk::Context& ctx, ResourceData& data,
-                                                  const sdk::schema::Meta& meta) {
-  return Steps::Update(ctx, data, meta);
-}
-
-Diagnostics resourceComputeVPCNetworkSubnetDelete(const sdk::Context& ctx, ResourceData& data,
-                                                  const sdk::schema::Meta& meta) {
-  return Steps::Delete(ctx, data, meta);
+  return WithSteps<Subnet>(std::move(r));
 }
 
 }  // namespace provider

@@ -13,21 +13,4 @@ namespace provider {
 
 sdk::schema::Resource resourceComputeVPCNetworkSubnet();
 
-sdk::schema::Diagnostics resourceComputeVPCNetworkSubnetCreate(const sdk::Context& ctx,
-                                                               sdk::schema::ResourceData& data,
-                                                               const sdk::schema::Meta& meta);
-// A subnet the platform no longer holds (404) clears the ID without a diagnostic.
-sdk::schema::Diagnostics resourceComputeVPCNetworkSubnetRead(const sdk::Context& ctx,
-                                                             sdk::schema::ResourceData& data,
-                                                             const sdk::schema::Meta& meta);
-// Sends the whole subnet with the IDs of the resource ID and the version last read, then reads it back. A
-// 404, from the update or from the read back, is an error that keeps the ID.
-sdk::schema::Diagnostics resourceComputeVPCNetworkSubnetUpdate(const sdk::Context& ctx,
-                                                               sdk::schema::ResourceData& data,
-                                                               const sdk::schema::Meta& meta);
-// Every failure is reported, a 404 included.
-sdk::schema::Diagnostics resourceComputeVPCNetworkSubnetDelete(const sdk::Context& ctx,
-                                                               sdk::schema::ResourceData& data,
-                                                               const sdk::schema::Meta& meta);
-
 }  // namespace provider

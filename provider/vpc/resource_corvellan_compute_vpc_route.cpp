@@ -3,7 +3,7 @@
 #include "api/ipam/ipam_client/brenvoss_networking.h"
 #include "provider/common/resource_corvellan_core.h"
 #include "provider/validation.h"
-#include "provider/vpc/network_child_steps.h"
+#include "provider/vpc/network_child_kind.h"
 #include "provider/vpc/structure_compute_route.h"
 
 namespace provider {
@@ -14,7 +14,7 @@ using sdk::schema::Diagnostics;
 using sdk::schema::ResourceData;
 using sdk::schema::Schema;
 
-struct Route {
+struct RouteCalls {
   static constexpr std::string_view kWhat = "route";
   static constexpr std::string_view kCreated = "route";
   using Record = ipam_models::NetworkRoute;
@@ -38,7 +38,7 @@ struct Route {
   static auto remove(ClientService& c, DeleteParams p) { return c.DeleteRoute(std::move(p)); }
 };
 
-using Steps = NetworkChildSteps<Route>;
+using Route = NetworkChildKind<RouteCalls>;
 
 Schema GatewaySelectors() {
   return Schema::List(sdk::schema::Resource{
@@ -60,40 +60,15 @@ sdk::schema::Resource resourceComputeVPCRoute() {
       {"annotations",
        Schema::Map(Schema::String()).Optional().DiffSuppress(suppressNetworkSlugAnnotationDiff)},
   };
-  r.create = resourceComputeVPCRouteCreate;
-  r.read = resourceComputeVPCRouteRead;
-  r.update = resourceComputeVPCRouteUpdate;
-  r.del = resourceComputeVPCRouteDelete;
-  r.importer = sdk::schema::Importer{importByResourceID};
   // Every update bumps the platform's version.
   r.changed_by_update = {"version"};
-  return r;
+  return WithSteps<Route>(std::move(r));
 }
 
 bool suppressNetworkSlugAnnotationDiff(std::string_view key, std::string_view, std::string_view,
                                        const ResourceData&) {
   return suppressAnnotationEntries(key,
                                    [](std::string_view entry) { return entry == kNetworkSlugAnnotation; });
-}
-
-Diagnostics resourceComputeVPCRouteCreate(const sdk::Context& ctx, ResourceData& data,
-                                          const sdk::schema::Meta& meta) {
-  return Steps::Create(ctx, data, meta);
-}
-
-Diagnostics resourceComputeVPCRouteRead(const sdk::Context& ctx, ResourceData& data,
-                                        const sdk::schema::Meta& meta) {
-  return Steps::Read(ctx, data, meta);
-}
-
-Diagnostics resourceComputeVPCRouteUpdate(const sdk::Context& ctx, ResourceData& data,
-                                          const sdk::schema::Meta& meta) {
-  return Steps::Update(ctx, data, meta);
-}
-
-Diagnostics resourceComputeVPCRouteDelete(const sdk::Context& ctx, ResourceData& data,
-                                          const sdk::schema::Meta& meta) {
-  return Steps::Delete(ctx, data, meta);
 }
 
 }  // namespace provider

@@ -6,8 +6,6 @@
 
 #include <string_view>
 
-#include "sdk/base/context.h"
-#include "sdk/schema/diagnostics.h"
 #include "sdk/schema/resource_data.h"
 #include "sdk/schema/schema.h"
 
@@ -22,21 +20,5 @@ sdk::schema::Resource resourceComputeVPCRoute();
 // platform's network-slug annotation, whatever the values; false for every other key.
 bool suppressNetworkSlugAnnotationDiff(std::string_view key, std::string_view old_value,
                                        std::string_view new_value, const sdk::schema::ResourceData& data);
-
-sdk::schema::Diagnostics resourceComputeVPCRouteCreate(const sdk::Context& ctx,
-                                                       sdk::schema::ResourceData& data,
-                                                       const sdk::schema::Meta& meta);
-// A route the platform no longer holds (404) clears the ID without a diagnostic.
-sdk::schema::Diagnostics resourceComputeVPCRouteRead(const sdk::Context& ctx, sdk::schema::ResourceData& data,
-                                                     const sdk::schema::Meta& meta);
-// Sends the whole route with the IDs of the resource ID and the version last read, then reads it back. A
-// 404, from the update or from the read back, is an error that keeps the ID.
-sdk::schema::Diagnostics resourceComputeVPCRouteUpdate(const sdk::Context& ctx,
-                                                       sdk::schema::ResourceData& data,
-                                                       const sdk::schema::Meta& meta);
-// Every failure is reported, a 404 included.
-sdk::schema::Diagnostics resourceComputeVPCRouteDelete(const sdk::Context& ctx,
-                                                       sdk::schema::ResourceData& data,
-                                                       const sdk::schema::Meta& meta);
 
 }  // namespace provider

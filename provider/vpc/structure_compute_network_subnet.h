@@ -22,7 +22,7 @@ sdk::Result<std::pair<std::string, std::string>> parseNetworkSubnetID(std::strin
 NetworkNetworkSubnet convertComputeNetworkSubnet(const sdk::schema::ResourceData& data);
 // Stores the subnet's keys in a fixed order (labels, annotations and version only when it has metadata); the
 // first write that fails ends it with "error setting <key>: <reason>". `network_id` is the read step's (see
-// NetworkChildSteps).
+// NetworkChildKind).
 sdk::Status flattenComputeNetworkSubnet(sdk::schema::ResourceData& data, const NetworkNetworkSubnet& subnet);
 
 }  // namespace provider

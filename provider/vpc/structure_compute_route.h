@@ -39,7 +39,7 @@ sdk::cty::Value flattenGatewaySelector(const RouteGatewaySelector& selector);
 sdk::Status checkComputeRouteAnswer(const NetworkRoute& route);
 // Stores the route's keys in a fixed order (labels, annotations and version only when it has metadata); the
 // first write that fails ends it with "error setting <key>: <reason>". `network_id` is the read step's (see
-// NetworkChildSteps).
+// NetworkChildKind).
 sdk::Status flattenComputeRoute(sdk::schema::ResourceData& data, const NetworkRoute& route);
 
 }  // namespace provider

@@ -241,15 +241,10 @@ Resource resourceComputeWorkload() {
                         .Computed()
                         .Validate(validatePlatformFilledBlock())},
   };
-  r.create = resourceComputeWorkloadCreate;
-  r.read = resourceComputeWorkloadRead;
-  r.update = resourceComputeWorkloadUpdate;
-  r.del = resourceComputeWorkloadDelete;
-  r.importer = sdk::schema::Importer{resourceComputeWorkloadImportState};
   // Every replace or patch bumps the platform's version, and may place the instances anew (another target,
   // more replicas): the read after it lists them afresh.
   r.changed_by_update = {"version", "instances"};
-  return r;
+  return withComputeWorkloadSteps(std::move(r));
 }
 
 Schema resourceComputeWorkloadPortSchema() {

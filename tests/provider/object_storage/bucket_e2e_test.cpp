@@ -102,7 +102,7 @@ TEST_F(BucketE2E, APublicBucketIsMadePublicByASecondRequest) {
   platform_.ClearRequests();
   auto created = Create(kType, Bucket("PUBLIC"));
   const std::string id = Id(created.object);
-  EXPECT_THAT(Calls(), ElementsAre(kCreate, "PUT " + Path(id), "GET " + Path(id), "GET " + Path(id)));
+  EXPECT_THAT(Calls(), ElementsAre(kCreate, "PUT " + Path(id), "GET " + Path(id)));
   EXPECT_THAT(Bodies("PUT"), ElementsAre(json{{"visibility", "PUBLIC"}}));
   EXPECT_THAT(Bodies("POST"), ElementsAre(json{{"label", "logs"}, {"region", "eu-west"}}));
   EXPECT_EQ(api_.Bucket(kStack, id)->at("visibility"), "PUBLIC");
