@@ -17,7 +17,7 @@
 //   Check(record)               refuses a read answer the state cannot take
 //   RecordID(record)            the object's own ID in a read answer, refused when empty; with
 //                               kReadWritesID the read writes it as the resource ID
-//   AfterRead(call, data, at)   more reading after the record is stored (a workload's instances)
+//   AfterRead(call, data, at, purpose)  more reading after the record is stored (a workload's instances)
 //   AfterCreate(call, data, answer), AfterUpdate(call, at, answer), AfterDelete(call, at, answer)
 //                               what a write needs before it is done (awaiting an operation, a second call)
 //   kGoneIsDeleted, DeleteDefault  a delete that meets a 404 succeeds (the object is gone already)
@@ -249,7 +249,9 @@ struct ResourceSteps {
         if constexpr (requires { K::kReadWritesID; }) data.SetId(K::RecordID(*record));
       }
       if (auto stored = K::Store(data, *record, at); !stored) return StepError(stored.error().message());
-      if constexpr (requires { K::AfterRead(call, data, at); }) return K::AfterRead(call, data, at);
+      if constexpr (requires { K::AfterRead(call, data, at, purpose); }) {
+        return K::AfterRead(call, data, at, purpose);
+      }
       return {};
     });
   }

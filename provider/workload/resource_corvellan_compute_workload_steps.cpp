@@ -21,7 +21,9 @@ using sdk::schema::ResourceData;
 using namespace workload_client::workloads;
 using workload_client::instances::GetWorkloadInstancesParams;
 
-Diagnostics ReadInstances(const Call& call, ResourceData& data, const std::string& id) {
+// The instances, page by page. They belong to the workload's read: after a create or an update a failed
+// page says that the workload was written but could not be read back.
+Diagnostics ReadInstances(const Call& call, ResourceData& data, const std::string& id, ReadFor purpose) {
   static constexpr std::string_view kFailed = "failed to read compute workload instances";
   std::vector<cty::Value> instances;
   std::string cursor;
@@ -31,7 +33,11 @@ Diagnostics ReadInstances(const Call& call, ResourceData& data, const std::strin
     params.PageRequestFirst = kInstancePageSize;
     if (!cursor.empty()) params.PageRequestAfter = cursor;
     auto page = call.config.brenvoss->Instances->GetWorkloadInstances(std::move(params));
-    if (!page) return CallError(kFailed, page.error());
+    if (!page) {
+      return CallError(
+          purpose == ReadFor::Refresh ? std::string(kFailed) : UnreadAfterWrite("workload", purpose),
+          page.error());
+    }
     for (const auto& instance :
          page->Payload.Results.value_or(decltype(page->Payload.Results)::value_type{})) {
       if (instance) instances.push_back(flattenComputeWorkloadInstance(*instance));
@@ -87,9 +93,8 @@ struct Workload : PlainID {
                            const std::string&) {
     return flattenComputeWorkload(data, workload);
   }
-  // The instances, page by page, after the workload.
-  static Diagnostics AfterRead(const Call& call, ResourceData& data, const std::string& id) {
-    return ReadInstances(call, data, id);
+  static Diagnostics AfterRead(const Call& call, ResourceData& data, const std::string& id, ReadFor purpose) {
+    return ReadInstances(call, data, id, purpose);
   }
 
   // A workload whose record carries a version is replaced whole (PUT), carrying the version it replaces;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "sdk/base/utf8.h"
+#include "sdk/http/mask.h"
 #include "sdk/http/url.h"
 
 namespace sdk::oauth2 {
@@ -54,7 +55,8 @@ std::string RefusalText(const http::Response& r) {
   const std::string code = body.is_object() ? RefusalMember(body, "error") : "";
   std::string said = r.reason;
   if (said.empty() && body.is_object()) said = RefusalMember(body, "error_description");
-  if (said.empty() && code.empty()) said = OneLine(r.body);
+  // The answer's own text is quoted with its secret members masked, as everywhere else.
+  if (said.empty() && code.empty()) said = OneLine(http::MaskSecrets(r.body));
   std::string text = fmt::format("cannot fetch token: {}", r.status);
   if (!said.empty()) text += " " + said;
   if (!code.empty()) text += fmt::format(" ({})", code);

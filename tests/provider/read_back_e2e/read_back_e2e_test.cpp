@@ -195,7 +195,8 @@ TEST_F(ReadBackE2E, A404OnTheReadThatEndsACreateOrAnUpdateIsAnErrorThatKeepsTheO
 
 TEST_F(ReadBackE2E, AnyFailureOfTheReadThatEndsACreateSaysTheObjectWasCreated) {
   const fake::Reply unavailable = fake::Reply::Json(503, fake::Platform::StatusBody(14, "try again"));
-  for (const Resource& r : Resources(SeedNetwork())) {
+  const std::vector<Resource> resources = Resources(SeedNetwork());
+  for (const Resource& r : resources) {
     SCOPED_TRACE(r.type);
     platform_.ScriptAfter("POST", std::string(r.collection), "GET", std::string(r.object), unavailable);
     host_->ExpectTolerated(r.created);
@@ -207,6 +208,20 @@ TEST_F(ReadBackE2E, AnyFailureOfTheReadThatEndsACreateSaysTheObjectWasCreated) {
     ASSERT_FALSE(created.object.state.IsNull());
     EXPECT_FALSE(Id(created.object).empty());
   }
+  // The workload's read goes on to its instance pages, which are part of the same read back.
+  const Resource& workload = resources.front();
+  ASSERT_EQ(workload.type, std::string("corvellan_compute_workload"));
+  platform_.ScriptAfter("POST", std::string(workload.collection), "GET", std::string(fake::WorkloadAPI::kInstances),
+                        unavailable);
+  json config = workload.config;
+  config["slug"] = "web-2";
+  host_->ExpectTolerated(workload.created);
+  auto created = Apply(workload.type, Nothing(workload.type), config);
+  EXPECT_EQ(OnlyError(created.diagnostics),
+            "the workload was created but could not be read back: a 503 error was returned from Corvellan: "
+            "\"try again\"");
+  ASSERT_FALSE(created.object.state.IsNull());
+  EXPECT_FALSE(Id(created.object).empty());
 }
 
 // `{"network":{}}` would write empty texts into state, and the next plan would replace the object.

@@ -145,6 +145,9 @@ TEST_F(TokenSources, RefusalsWithoutAReasonPhraseCarryTheAnswersText) {
        "cannot fetch token: 500 try later (server_error)"},
       {"", R"({"error":"server_error"})", "cannot fetch token: 500 (server_error)"},
       {"", "", "cannot fetch token: 500"},
+      // An answer that echoes the request's secret shows it masked.
+      {"", R"({"client_secret":"s3cr3t","hint":"bad client"})",
+       R"(cannot fetch token: 500 {"client_secret":"********","hint":"bad client"})"},
       {std::nullopt, "token service down", "cannot fetch token: 500 Internal Server Error"},
   };
   for (const auto& c : cases) {
