@@ -59,14 +59,13 @@ std::shared_ptr<sdk::http::Client> Chain() {
   return client;
 }
 
-void BM_WholeChain(benchmark::State& state) {
+// Sends the request that `make` builds for `url` through one authenticated client, once per iteration.
+template <class Make>
+void SendThroughChain(benchmark::State& state, Make make) {
   auto client = Chain();
   const std::string url = Platform().BaseURL() + kPath;
   for (auto _ : state) {
-    sdk::http::Request r;
-    r.url = url;
-    r.headers.Set("Accept", "application/json");
-    auto answer = client->Do(std::move(r));
+    auto answer = client->Do(make(url));
     if (!answer || answer->status != 200) {
       state.SkipWithError(answer ? "unexpected status" : answer.error().message().c_str());
       break;
@@ -76,25 +75,26 @@ void BM_WholeChain(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+void BM_WholeChain(benchmark::State& state) {
+  SendThroughChain(state, [](const std::string& url) {
+    sdk::http::Request r;
+    r.url = url;
+    r.headers.Set("Accept", "application/json");
+    return r;
+  });
+}
+
 // Many creates through one client: each a POST with a JSON body.
 void BM_CreatesThroughChain(benchmark::State& state) {
-  auto client = Chain();
-  const std::string url = Platform().BaseURL() + kPath;
-  for (auto _ : state) {
+  SendThroughChain(state, [](const std::string& url) {
     sdk::http::Request r;
     r.method = "POST";
     r.url = url;
     r.headers.Set("Accept", "application/json");
     r.headers.Set("Content-Type", "application/json");
     r.body = kCreate;
-    auto answer = client->Do(std::move(r));
-    if (!answer || answer->status != 200) {
-      state.SkipWithError(answer ? "unexpected status" : answer.error().message().c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(answer->body.data());
-  }
-  state.SetItemsProcessed(state.iterations());
+    return r;
+  });
 }
 
 void BM_RuntimeOverChain(benchmark::State& state) {
