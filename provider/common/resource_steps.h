@@ -6,7 +6,8 @@
 // A Kind declares:
 //   kRoot                       the member of Config that holds the client root its calls use
 //   kNames                      the words of its messages (StepNames)
-//   Address, kIDNoun, ParseID   what the resource ID names, and how it splits (PlainID or CompositeID)
+//   Address, kIDNoun, ParseID   what the resource ID names, and how it splits (PlainID for the platform's
+//                               own ID; a composite ID declares the three itself)
 //   Create(call, data)          the create call; CreatedID(call, data, answer) the resource ID it gives
 //   Get(call, at)               the read call, GetDefault its catch-all answer (which tells a 404), and
 //   Held(answer)                the record in its answer (an optional)
@@ -19,7 +20,8 @@
 //                               kReadWritesID the read writes it as the resource ID
 //   AfterRead(call, data, at, purpose)  more reading after the record is stored (a workload's instances)
 //   AfterCreate(call, data, answer), AfterUpdate(call, at, answer), AfterDelete(call, at, answer)
-//                               what a write needs before it is done (awaiting an operation, a second call)
+//                               what a write needs before it is done (awaiting an operation, a second call);
+//                               Settled after a create, the diagnostics otherwise
 //   kGoneIsDeleted, DeleteDefault  a delete that meets a 404 succeeds (the object is gone already)
 //   kImportReads                an import reads the object before the host does, failing with "failed to
 //                               read <kImportReads>: ..."; otherwise the import hands the ID on as given
@@ -190,7 +192,7 @@ struct ResourceSteps {
       return At(data, [&](const Address& at) -> Diagnostics {
         auto deleted = K::Delete(call, at);
         if (!deleted) {
-          if constexpr (requires { K::kGoneIsDeleted; }) {
+          if constexpr (kGoneIsDeleted) {
             if (IsNotFound<typename K::DeleteDefault>(deleted.error())) {
               data.SetId("");
               return {};
@@ -246,7 +248,7 @@ struct ResourceSteps {
         // An answer that names no object is refused before anything is stored, so that empty texts never
         // replace the state.
         if (K::RecordID(*record).empty()) return AnswerWithoutID(failed, K::kNames.record);
-        if constexpr (requires { K::kReadWritesID; }) data.SetId(K::RecordID(*record));
+        if constexpr (kReadWritesID) data.SetId(K::RecordID(*record));
       }
       if (auto stored = K::Store(data, *record, at); !stored) return StepError(stored.error().message());
       if constexpr (requires { K::AfterRead(call, data, at, purpose); }) {
@@ -257,6 +259,16 @@ struct ResourceSteps {
   }
 
  private:
+  // The kind's flags; one it does not declare is off.
+  static constexpr bool kGoneIsDeleted = [] {
+    if constexpr (requires { K::kGoneIsDeleted; }) return K::kGoneIsDeleted;
+    return false;
+  }();
+  static constexpr bool kReadWritesID = [] {
+    if constexpr (requires { K::kReadWritesID; }) return K::kReadWritesID;
+    return false;
+  }();
+
   static std::string_view Or(std::string_view name) { return name.empty() ? K::kNames.thing : name; }
 
   // Runs `step` with the provider's configuration. The framework hands every step the meta value that the
