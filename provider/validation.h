@@ -18,8 +18,8 @@ sdk::schema::Diagnostics validateObjectStorageBucketVisibility(const sdk::cty::V
 // slug, a label), where an empty one would address the collection instead ("/networks//subnets").
 sdk::schema::Diagnostics validateNotEmpty(const sdk::cty::Value& value, const sdk::cty::Path& path);
 
-// A slug that is not empty and holds no "/": the resource ID of an allocation or a claim joins the stack and the slug with "/", so a
-// slug that holds one would make an ID that can never be split again.
+// A slug that is not empty and holds no "/": the resource ID of an allocation or a claim joins the stack and
+// the slug with "/", so a slug that holds one would make an ID that can never be split again.
 sdk::schema::Diagnostics validateAllocationSlug(const sdk::cty::Value& value, const sdk::cty::Path& path);
 
 // A network policy rule's `protocol` block that names at least one protocol. An empty block would be sent as

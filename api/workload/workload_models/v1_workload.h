@@ -6,7 +6,7 @@
 
 #include "api/workload/workload_models/v1_metadata.h"
 #include "api/workload/workload_models/v1_target_map_entry.h"
-#include "api/workload/workload_models/v1_workload_spec.h"
+#include "api/workload/workload_models/v1_workload_definition.h"
 #include "api/workload/workload_models/v1_workload_status.h"
 
 namespace workload_models {

@@ -96,7 +96,7 @@
 #include "api/workload/workload_models/v1_workload_instance_runtime_settings.h"
 #include "api/workload/workload_models/v1_workload_instance_security_context.h"
 #include "api/workload/workload_models/v1_workload_instance_vm_runtime_settings.h"
-#include "api/workload/workload_models/v1_workload_spec.h"
+#include "api/workload/workload_models/v1_workload_definition.h"
 #include "api/workload/workload_models/v1_wrapped_image_pull_credentials.h"
 #include "api/workload/workload_models/workloadv1_instance.h"
 #include "api/workload/workload_models/workloadv1_location.h"
